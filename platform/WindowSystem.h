@@ -1,0 +1,68 @@
+// Window services (user32), named after the calls the behaviour is written in.
+// Text is read through caller-sized buffers, as Win32 does, so every read is bounded.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace quillo {
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Top-level windows, topmost first; the visitor returns false to stop.
+    virtual void EnumWindows(const std::function<bool(WindowHandle)>& visit) = 0;
+    // Copies at most size - 1 characters and a terminating NUL; returns the count copied.
+    virtual int GetWindowTextA(WindowHandle window, char* buffer, int size) = 0;
+    virtual int GetClassNameA(WindowHandle window, char* buffer, int size) = 0;
+    virtual bool SetWindowTextA(WindowHandle window, const std::string& text) = 0;
+    virtual WindowHandle GetDlgItem(WindowHandle parent, int controlId) = 0;
+    virtual unsigned GetDlgItemTextA(WindowHandle parent, int controlId, char* buffer,
+                                     int size) = 0;
+
+    virtual bool PostMessageA(WindowHandle window, MessageId message, WParam wParam,
+                              LParam lParam) = 0;
+    virtual LResult SendMessageA(WindowHandle window, MessageId message, WParam wParam,
+                                 LParam lParam) = 0;
+
+    virtual bool SetForegroundWindow(WindowHandle window) = 0;
+    virtual WindowHandle GetForegroundWindow() = 0;
+    virtual bool ShowWindow(WindowHandle window, int command) = 0;
+    virtual bool IsWindowVisible(WindowHandle window) = 0;
+    virtual bool IsIconic(WindowHandle window) = 0;
+    virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y,
+                              int width, int height, std::uint32_t flags) = 0;
+    virtual bool MoveWindow(WindowHandle window, int x, int y, int width, int height,
+                            bool repaint) = 0;
+    virtual bool GetWindowRect(WindowHandle window, Rect* rect) = 0;
+    virtual bool GetClientRect(WindowHandle window, Rect* rect) = 0;
+    virtual bool InvalidateRect(WindowHandle window, bool erase) = 0;
+    virtual bool UpdateWindow(WindowHandle window) = 0;
+    virtual int GetSystemMetrics(int index) = 0;
+
+    // A child control of a dialog: push button, owner-drawn button, edit, static,
+    // combo box or list box, by its window class name ("BUTTON", "EDIT", ...).
+    virtual WindowHandle CreateControl(const std::string& className, const std::string& text,
+                                       std::uint32_t style, const Rect& rect,
+                                       WindowHandle parent, int controlId) = 0;
+    virtual bool DestroyWindow(WindowHandle window) = 0;
+
+    virtual bool SetTimer(WindowHandle window, std::uintptr_t timerId, unsigned period) = 0;
+    virtual bool KillTimer(WindowHandle window, std::uintptr_t timerId) = 0;
+
+    virtual MenuHandle GetSystemMenu(WindowHandle window, bool revert) = 0;
+    virtual bool AppendMenuA(MenuHandle menu, std::uint32_t flags, std::uintptr_t itemId,
+                             const std::string& text) = 0;
+    virtual bool InsertMenuA(MenuHandle menu, unsigned position, std::uint32_t flags,
+                             std::uintptr_t itemId, const std::string& text) = 0;
+
+    // String table and icon of the program's own resources.
+    virtual int LoadStringA(unsigned id, char* buffer, int size) = 0;
+    virtual IconHandle LoadIcon(unsigned id) = 0;
+};
+
+}  // namespace quillo
