@@ -1,0 +1,46 @@
+#include "platform/sim/Journal.h"
+
+#include <cstdio>
+
+#include "platform/Win32Constants.h"
+
+namespace quillo::sim {
+
+std::vector<std::string> Journal::Texts(std::initializer_list<std::string_view> prefixes) const {
+    std::vector<std::string> texts;
+    for (const JournalEntry& entry : entries_) {
+        bool wanted = prefixes.size() == 0;
+        for (std::string_view prefix : prefixes) {
+            wanted = wanted || std::string_view(entry.text).substr(0, prefix.size()) == prefix;
+        }
+        if (wanted) texts.push_back(entry.text);
+    }
+    return texts;
+}
+
+std::string MessageName(std::uint32_t message) {
+    struct Named {
+        std::uint32_t id;
+        const char* name;
+    };
+    static constexpr Named kNames[] = {
+        {kWmMove, "WM_MOVE"},           {kWmSetText, "WM_SETTEXT"},
+        {kWmPaint, "WM_PAINT"},         {kWmClose, "WM_CLOSE"},
+        {kWmIconEraseBkgnd, "WM_ICONERASEBKGND"},
+        {kWmDrawItem, "WM_DRAWITEM"},   {kWmSetFont, "WM_SETFONT"},
+        {kWmSetIcon, "WM_SETICON"},     {kWmKeyDown, "WM_KEYDOWN"},
+        {kWmKeyUp, "WM_KEYUP"},         {kWmChar, "WM_CHAR"},
+        {kWmSysKeyDown, "WM_SYSKEYDOWN"}, {kWmSysKeyUp, "WM_SYSKEYUP"},
+        {kWmSysChar, "WM_SYSCHAR"},     {kWmCommand, "WM_COMMAND"},
+        {kWmSysCommand, "WM_SYSCOMMAND"}, {kWmTimer, "WM_TIMER"},
+        {kWmLButtonDown, "WM_LBUTTONDOWN"}, {kWmLButtonUp, "WM_LBUTTONUP"},
+    };
+    for (const Named& named : kNames) {
+        if (named.id == message) return named.name;
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(message));
+    return hex;
+}
+
+}  // namespace quillo::sim

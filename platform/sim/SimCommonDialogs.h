@@ -1,0 +1,35 @@
+// Message boxes and the file and font dialogs answer from a script the test wrote.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/CommonDialogs.h"
+#include "platform/sim/Journal.h"
+
+namespace quillo::sim {
+
+class SimCommonDialogs final : public CommonDialogs {
+public:
+    explicit SimCommonDialogs(Journal& journal) : journal_(journal) {}
+
+    // Answers in the order the dialogs open; with none left, a box answers IDOK and a
+    // file or font dialog is cancelled.
+    std::deque<int> messageBoxAnswers;
+    std::deque<std::optional<std::string>> fileDialogAnswers;
+    std::deque<std::optional<LogFont>> fontDialogAnswers;
+
+    int MessageBoxA(WindowHandle owner, const std::string& text, const std::string& caption,
+                    std::uint32_t type) override;
+    std::optional<std::string> GetOpenFileNameA(const FileDialogRequest& request) override;
+    std::optional<std::string> GetSaveFileNameA(const FileDialogRequest& request) override;
+    std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font) override;
+
+private:
+    std::optional<std::string> NextFileAnswer();
+
+    Journal& journal_;
+};
+
+}  // namespace quillo::sim

@@ -1,0 +1,424 @@
+#include "platform/sim/SimWindowSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Win32Constants.h"
+
+namespace quillo::sim {
+namespace {
+
+int CopyTruncated(const std::string& text, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) return 0;
+    const int count = std::min(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
+    buffer[count] = '\0';
+    return count;
+}
+
+std::string Number(std::uint64_t value) { return std::to_string(value); }
+std::string Signed(std::int64_t value) { return std::to_string(value); }
+
+std::string AnchorName(WindowHandle insertAfter, const std::string& other) {
+    if (insertAfter == kHwndTopmost) return "topmost";
+    if (insertAfter == kHwndNoTopmost) return "notopmost";
+    if (insertAfter == kHwndTop) return "top";
+    if (insertAfter == kHwndBottom) return "bottom";
+    return "after " + other;
+}
+
+// What Windows puts in a captioned window's menu before the program adds its own items.
+const std::vector<MenuItem>& StandardSystemMenu() {
+    static const std::vector<MenuItem> kItems = {
+        {kMfString, 0xF120, "&Restore"},  {kMfString, 0xF010, "&Move"},
+        {kMfString, 0xF000, "&Size"},     {kMfString, 0xF020, "Mi&nimize"},
+        {kMfString, 0xF030, "Ma&ximize"}, {kMfSeparator, 0, ""},
+        {kMfString, 0xF060, "&Close\tAlt+F4"},
+    };
+    return kItems;
+}
+
+// USER_TIMER_MINIMUM: Windows raises shorter periods to 10 ms.
+constexpr unsigned kMinimumTimerPeriod = 10;
+
+}  // namespace
+
+SimWindowSystem::SimWindowSystem(Journal& journal, VirtualClock& clock)
+    : journal_(journal), clock_(clock) {}
+
+WindowHandle SimWindowSystem::NewWindow(SimWindow window) {
+    window.handle = nextHandle_;
+    nextHandle_ += 4;
+    const WindowHandle handle = window.handle;
+    if (window.name.empty()) window.name = "#" + Number(handle);
+    const bool topLevel = window.parent == 0;
+    windows_.emplace(handle, std::move(window));
+    if (topLevel) PlaceInZOrder(handle, kHwndTop);
+    return handle;
+}
+
+WindowHandle SimWindowSystem::AddTopLevel(const std::string& name, const std::string& title,
+                                          const std::string& className, const Rect& rect) {
+    return AddChild(0, name, 0, title, className, rect);
+}
+
+WindowHandle SimWindowSystem::AddChild(WindowHandle parent, const std::string& name,
+                                       int controlId, const std::string& text,
+                                       const std::string& className, const Rect& rect) {
+    SimWindow window;
+    window.name = name;
+    window.text = text;
+    window.className = className;
+    window.controlId = controlId;
+    window.parent = parent;
+    window.rect = rect;
+    return NewWindow(std::move(window));
+}
+
+SimWindow* SimWindowSystem::Find(WindowHandle window) {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : &found->second;
+}
+
+const SimWindow* SimWindowSystem::Find(WindowHandle window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : &found->second;
+}
+
+const std::vector<MenuItem>* SimWindowSystem::Menu(MenuHandle menu) const {
+    const auto found = menus_.find(menu);
+    return found == menus_.end() ? nullptr : &found->second;
+}
+
+std::string SimWindowSystem::NameOf(WindowHandle window) const {
+    if (window == 0) return "null";
+    const SimWindow* found = Find(window);
+    return found != nullptr ? found->name : "gone#" + Number(window);
+}
+
+Point SimWindowSystem::ClientOrigin(WindowHandle window) const {
+    const SimWindow* w = Find(window);
+    if (w == nullptr) return {};
+    if (w->parent == 0) return {w->rect.left + w->frame.left, w->rect.top + w->frame.top};
+    const Point parent = ClientOrigin(w->parent);
+    return {parent.x + w->rect.left, parent.y + w->rect.top};
+}
+
+void SimWindowSystem::PlaceInZOrder(WindowHandle window, WindowHandle insertAfter) {
+    SimWindow* w = Find(window);
+    if (w == nullptr || w->parent != 0) return;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
+    if (insertAfter == kHwndTopmost) w->topmost = true;
+    if (insertAfter == kHwndNoTopmost || insertAfter == kHwndBottom) w->topmost = false;
+    // Topmost windows form the front band; a window never leaves its band by moving.
+    const auto bandEnd = std::find_if(zOrder_.begin(), zOrder_.end(), [this](WindowHandle h) {
+        return !Find(h)->topmost;
+    });
+    auto position = w->topmost ? zOrder_.begin() : bandEnd;
+    if (insertAfter == kHwndBottom) {
+        position = zOrder_.end();
+    } else if (insertAfter == kHwndNoTopmost) {
+        position = bandEnd;
+    } else if (insertAfter != kHwndTop && insertAfter != kHwndTopmost) {
+        const auto anchor = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
+        if (anchor != zOrder_.end()) position = anchor + 1;
+    }
+    zOrder_.insert(position, window);
+}
+
+void SimWindowSystem::RunFor(std::uint64_t milliseconds) {
+    const std::uint64_t end = clock_.Now() + milliseconds;
+    for (;;) {
+        auto next = std::min_element(timers_.begin(), timers_.end(),
+                                     [](const SimTimer& a, const SimTimer& b) {
+                                         return a.due < b.due;
+                                     });
+        if (next == timers_.end() || next->due > end) break;
+        // WM_TIMER is not queued up: a timer overdue after a blocking call fires once.
+        if (next->due > clock_.Now()) clock_.Advance(next->due - clock_.Now());
+        next->due = clock_.Now() + std::max(next->period, kMinimumTimerPeriod);
+        const SimTimer fired = *next;
+        journal_.Add("timer " + NameOf(fired.window) + " " + Number(fired.id));
+        SimWindow* w = Find(fired.window);
+        if (w != nullptr && w->procedure) w->procedure(kWmTimer, fired.id, 0);
+    }
+    clock_.Advance(end - clock_.Now());
+}
+
+void SimWindowSystem::EnumWindows(const std::function<bool(WindowHandle)>& visit) {
+    const std::vector<WindowHandle> snapshot = zOrder_;  // the visitor may change the order
+    for (WindowHandle window : snapshot) {
+        if (Find(window) != nullptr && !visit(window)) return;
+    }
+}
+
+int SimWindowSystem::GetWindowTextA(WindowHandle window, char* buffer, int size) {
+    const SimWindow* w = Find(window);
+    if (w == nullptr) return CopyTruncated("", buffer, size);
+    return CopyTruncated(w->text, buffer, size);
+}
+
+int SimWindowSystem::GetClassNameA(WindowHandle window, char* buffer, int size) {
+    const SimWindow* w = Find(window);
+    if (w == nullptr) return CopyTruncated("", buffer, size);
+    return CopyTruncated(w->className, buffer, size);
+}
+
+bool SimWindowSystem::SetWindowTextA(WindowHandle window, const std::string& text) {
+    SimWindow* w = Find(window);
+    journal_.Add("title " + NameOf(window) + " " + text);
+    if (w == nullptr) return false;
+    w->text = text;
+    return true;
+}
+
+WindowHandle SimWindowSystem::GetDlgItem(WindowHandle parent, int controlId) {
+    if (parent == 0) return 0;
+    for (const auto& [handle, w] : windows_) {
+        if (w.parent == parent && w.controlId == controlId) return handle;
+    }
+    return 0;
+}
+
+unsigned SimWindowSystem::GetDlgItemTextA(WindowHandle parent, int controlId, char* buffer,
+                                          int size) {
+    return static_cast<unsigned>(GetWindowTextA(GetDlgItem(parent, controlId), buffer, size));
+}
+
+bool SimWindowSystem::PostMessageA(WindowHandle window, MessageId message, WParam wParam,
+                                   LParam lParam) {
+    journal_.Add("post " + NameOf(window) + " " + MessageName(message) + " " + Number(wParam) +
+                 " " + Signed(lParam));
+    SimWindow* w = Find(window);
+    if (w != nullptr) w->received.push_back({message, wParam, lParam, true});
+    // A null window means the caller's own thread queue, where nothing here reads it.
+    return w != nullptr || window == 0;
+}
+
+LResult SimWindowSystem::SendMessageA(WindowHandle window, MessageId message, WParam wParam,
+                                      LParam lParam) {
+    journal_.Add("send " + NameOf(window) + " " + MessageName(message) + " " + Number(wParam) +
+                 " " + Signed(lParam));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return 0;
+    w->received.push_back({message, wParam, lParam, false});
+    if (message == kWmSetText) w->text = reinterpret_cast<const char*>(lParam);
+    return w->procedure ? w->procedure(message, wParam, lParam) : 0;
+}
+
+bool SimWindowSystem::SetForegroundWindow(WindowHandle window) {
+    journal_.Add("foreground " + NameOf(window));
+    if (Find(window) == nullptr) return false;
+    foreground_ = window;
+    PlaceInZOrder(window, kHwndTop);
+    return true;
+}
+
+WindowHandle SimWindowSystem::GetForegroundWindow() {
+    return Find(foreground_) != nullptr ? foreground_ : 0;
+}
+
+bool SimWindowSystem::ShowWindow(WindowHandle window, int command) {
+    journal_.Add("show " + NameOf(window) + " " + Signed(command));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return false;
+    const bool wasVisible = w->visible;
+    w->visible = command != kSwHide;
+    w->iconic = command == kSwMinimize;
+    return wasVisible;
+}
+
+bool SimWindowSystem::IsWindowVisible(WindowHandle window) {
+    // A window shows only while it and every parent are visible.
+    for (const SimWindow* w = Find(window); w != nullptr; w = Find(w->parent)) {
+        if (!w->visible) return false;
+        if (w->parent == 0) return true;
+    }
+    return false;
+}
+
+bool SimWindowSystem::IsIconic(WindowHandle window) {
+    const SimWindow* w = Find(window);
+    return w != nullptr && w->iconic;
+}
+
+bool SimWindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y,
+                                   int width, int height, std::uint32_t flags) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) {
+        journal_.Add("setwindowpos " + NameOf(window));
+        return false;
+    }
+    if ((flags & kSwpNoZOrder) == 0) {
+        journal_.Add("zorder " + w->name + " " + AnchorName(insertAfter, NameOf(insertAfter)));
+        PlaceInZOrder(window, insertAfter);
+    }
+    if ((flags & kSwpNoMove) == 0 || (flags & kSwpNoSize) == 0) {
+        const int newX = (flags & kSwpNoMove) ? w->rect.left : x;
+        const int newY = (flags & kSwpNoMove) ? w->rect.top : y;
+        const int newWidth = (flags & kSwpNoSize) ? w->rect.Width() : width;
+        const int newHeight = (flags & kSwpNoSize) ? w->rect.Height() : height;
+        return MoveWindow(window, newX, newY, newWidth, newHeight, true);
+    }
+    return true;
+}
+
+bool SimWindowSystem::MoveWindow(WindowHandle window, int x, int y, int width, int height,
+                                 bool repaint) {
+    journal_.Add("move " + NameOf(window) + " " + Signed(x) + " " + Signed(y) + " " +
+                 Signed(width) + " " + Signed(height) + (repaint ? " repaint" : ""));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return false;
+    w->rect = {x, y, x + width, y + height};
+    if (w->procedure) w->procedure(kWmMove, 0, 0);
+    return true;
+}
+
+bool SimWindowSystem::GetWindowRect(WindowHandle window, Rect* rect) {
+    const SimWindow* w = Find(window);
+    if (w == nullptr || rect == nullptr) return false;
+    if (w->parent == 0) {
+        *rect = w->rect;
+    } else {
+        const Point origin = ClientOrigin(w->parent);
+        *rect = {origin.x + w->rect.left, origin.y + w->rect.top, origin.x + w->rect.right,
+                 origin.y + w->rect.bottom};
+    }
+    return true;
+}
+
+bool SimWindowSystem::GetClientRect(WindowHandle window, Rect* rect) {
+    const SimWindow* w = Find(window);
+    if (w == nullptr || rect == nullptr) return false;
+    const int width = w->rect.Width() - w->frame.left - w->frame.right;
+    const int height = w->rect.Height() - w->frame.top - w->frame.bottom;
+    *rect = {0, 0, std::max(width, 0), std::max(height, 0)};
+    return true;
+}
+
+bool SimWindowSystem::InvalidateRect(WindowHandle window, bool erase) {
+    journal_.Add("invalidate " + NameOf(window) + (erase ? " erase" : ""));
+    return Find(window) != nullptr;
+}
+
+bool SimWindowSystem::UpdateWindow(WindowHandle window) {
+    journal_.Add("update " + NameOf(window));
+    return Find(window) != nullptr;
+}
+
+int SimWindowSystem::GetSystemMetrics(int index) {
+    switch (index) {
+        case kSmCxScreen: return screenWidth;
+        case kSmCyScreen: return screenHeight;
+        case kSmCxIcon:
+        case kSmCyIcon: return 32;
+        case kSmCyCaption: return 19;
+        case kSmCxDoubleClk: return 4;
+        default: return 0;
+    }
+}
+
+WindowHandle SimWindowSystem::CreateControl(const std::string& className,
+                                            const std::string& text, std::uint32_t style,
+                                            const Rect& rect, WindowHandle parent,
+                                            int controlId) {
+    SimWindow window;
+    window.name = NameOf(parent) + "." + Signed(controlId);
+    window.text = text;
+    window.className = className;
+    window.controlId = controlId;
+    window.parent = parent;
+    window.style = style;
+    window.visible = (style & kWsVisible) != 0;
+    window.rect = rect;
+    journal_.Add("create " + window.name + " " + className + " " + text);
+    return NewWindow(std::move(window));
+}
+
+bool SimWindowSystem::DestroyWindow(WindowHandle window) {
+    journal_.Add("destroy " + NameOf(window));
+    if (Find(window) == nullptr) return false;
+    // Children go with their parent, as in Win32.
+    std::vector<WindowHandle> children;
+    for (const auto& [handle, w] : windows_) {
+        if (w.parent == window) children.push_back(handle);
+    }
+    for (WindowHandle child : children) DestroyWindow(child);
+    windows_.erase(window);
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
+    std::erase_if(timers_, [window](const SimTimer& t) { return t.window == window; });
+    if (foreground_ == window) foreground_ = 0;
+    return true;
+}
+
+bool SimWindowSystem::SetTimer(WindowHandle window, std::uintptr_t timerId, unsigned period) {
+    journal_.Add("settimer " + NameOf(window) + " " + Number(timerId) + " " + Number(period));
+    if (Find(window) == nullptr) return false;
+    std::erase_if(timers_, [&](const SimTimer& t) {
+        return t.window == window && t.id == timerId;
+    });
+    timers_.push_back({window, timerId, period,
+                       clock_.Now() + std::max(period, kMinimumTimerPeriod)});
+    return true;
+}
+
+bool SimWindowSystem::KillTimer(WindowHandle window, std::uintptr_t timerId) {
+    journal_.Add("killtimer " + NameOf(window) + " " + Number(timerId));
+    const auto removed = std::erase_if(timers_, [&](const SimTimer& t) {
+        return t.window == window && t.id == timerId;
+    });
+    return removed != 0;
+}
+
+MenuHandle SimWindowSystem::GetSystemMenu(WindowHandle window, bool revert) {
+    SimWindow* w = Find(window);
+    if (w == nullptr) return 0;
+    if (revert) {
+        if (w->systemMenu != 0) menus_[w->systemMenu] = StandardSystemMenu();
+        return 0;
+    }
+    if (w->systemMenu == 0) {
+        w->systemMenu = nextHandle_;
+        nextHandle_ += 4;
+        menus_[w->systemMenu] = StandardSystemMenu();
+    }
+    return w->systemMenu;
+}
+
+bool SimWindowSystem::AppendMenuA(MenuHandle menu, std::uint32_t flags, std::uintptr_t itemId,
+                                  const std::string& text) {
+    journal_.Add("menu append " + Number(itemId) + " " + text);
+    const auto found = menus_.find(menu);
+    if (found == menus_.end()) return false;
+    found->second.push_back({flags, itemId, (flags & kMfSeparator) ? "" : text});
+    return true;
+}
+
+bool SimWindowSystem::InsertMenuA(MenuHandle menu, unsigned position, std::uint32_t flags,
+                                  std::uintptr_t itemId, const std::string& text) {
+    journal_.Add("menu insert " + Number(position) + " " + Number(itemId) + " " + text);
+    const auto found = menus_.find(menu);
+    if (found == menus_.end()) return false;
+    std::vector<MenuItem>& items = found->second;
+    const MenuItem item{flags & ~kMfByPosition, itemId, (flags & kMfSeparator) ? "" : text};
+    if ((flags & kMfByPosition) == 0) {
+        // By command: before the item with that id.
+        const auto before = std::find_if(items.begin(), items.end(), [position](const MenuItem& m) {
+            return m.id == position;
+        });
+        if (before == items.end()) return false;
+        items.insert(before, item);
+    } else {
+        items.insert(items.begin() + std::min<std::size_t>(position, items.size()), item);
+    }
+    return true;
+}
+
+int SimWindowSystem::LoadStringA(unsigned id, char* buffer, int size) {
+    const auto found = strings.find(id);
+    return CopyTruncated(found == strings.end() ? "" : found->second, buffer, size);
+}
+
+IconHandle SimWindowSystem::LoadIcon(unsigned id) { return 0x10000 + id; }
+
+}  // namespace quillo::sim

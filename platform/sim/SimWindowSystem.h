@@ -1,0 +1,134 @@
+// Windows of the simulated desktop: titles, classes, control ids, parents, z order,
+// visibility, rectangles, menus and timers. Messages to a window with a procedure are
+// delivered to it; every other message is only journalled and kept on the window.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/WindowSystem.h"
+#include "platform/sim/Journal.h"
+
+namespace quillo::sim {
+
+struct ReceivedMessage {
+    MessageId message = 0;
+    WParam wParam = 0;
+    LParam lParam = 0;
+    bool posted = false;
+};
+
+struct MenuItem {
+    std::uint32_t flags = 0;
+    std::uintptr_t id = 0;
+    std::string text;
+};
+
+using WindowProcedure = std::function<LResult(MessageId, WParam, LParam)>;
+
+struct SimWindow {
+    WindowHandle handle = 0;
+    std::string name;  // how the journal names the window
+    std::string text;  // title, or a control's text
+    std::string className;
+    int controlId = 0;
+    WindowHandle parent = 0;
+    std::uint32_t style = 0;
+    bool visible = true;
+    bool iconic = false;
+    bool topmost = false;
+    Rect rect;         // screen coordinates; for a child, relative to its parent's client area
+    Rect frame;        // non-client insets (caption and borders) of a top-level window
+    MenuHandle systemMenu = 0;
+    WindowProcedure procedure;
+    std::vector<ReceivedMessage> received;
+};
+
+struct SimTimer {
+    WindowHandle window = 0;
+    std::uintptr_t id = 0;
+    unsigned period = 0;
+    std::uint64_t due = 0;
+};
+
+class SimWindowSystem final : public WindowSystem {
+public:
+    SimWindowSystem(Journal& journal, VirtualClock& clock);
+
+    // Scene building. Top-level windows are created topmost of their band.
+    WindowHandle AddTopLevel(const std::string& name, const std::string& title,
+                             const std::string& className, const Rect& rect);
+    WindowHandle AddChild(WindowHandle parent, const std::string& name, int controlId,
+                          const std::string& text, const std::string& className,
+                          const Rect& rect);
+    SimWindow* Find(WindowHandle window);
+    const SimWindow* Find(WindowHandle window) const;
+    const std::vector<WindowHandle>& ZOrder() const { return zOrder_; }  // topmost first
+    const std::vector<MenuItem>* Menu(MenuHandle menu) const;
+    std::map<unsigned, std::string> strings;  // LoadStringA's table
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+
+    // Advances the clock, firing due timers through their windows' procedures.
+    void RunFor(std::uint64_t milliseconds);
+    const std::vector<SimTimer>& Timers() const { return timers_; }
+
+    void EnumWindows(const std::function<bool(WindowHandle)>& visit) override;
+    int GetWindowTextA(WindowHandle window, char* buffer, int size) override;
+    int GetClassNameA(WindowHandle window, char* buffer, int size) override;
+    bool SetWindowTextA(WindowHandle window, const std::string& text) override;
+    WindowHandle GetDlgItem(WindowHandle parent, int controlId) override;
+    unsigned GetDlgItemTextA(WindowHandle parent, int controlId, char* buffer,
+                             int size) override;
+    bool PostMessageA(WindowHandle window, MessageId message, WParam wParam,
+                      LParam lParam) override;
+    LResult SendMessageA(WindowHandle window, MessageId message, WParam wParam,
+                         LParam lParam) override;
+    bool SetForegroundWindow(WindowHandle window) override;
+    WindowHandle GetForegroundWindow() override;
+    bool ShowWindow(WindowHandle window, int command) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    bool IsIconic(WindowHandle window) override;
+    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
+                      int height, std::uint32_t flags) override;
+    bool MoveWindow(WindowHandle window, int x, int y, int width, int height,
+                    bool repaint) override;
+    bool GetWindowRect(WindowHandle window, Rect* rect) override;
+    bool GetClientRect(WindowHandle window, Rect* rect) override;
+    bool InvalidateRect(WindowHandle window, bool erase) override;
+    bool UpdateWindow(WindowHandle window) override;
+    int GetSystemMetrics(int index) override;
+    WindowHandle CreateControl(const std::string& className, const std::string& text,
+                               std::uint32_t style, const Rect& rect, WindowHandle parent,
+                               int controlId) override;
+    bool DestroyWindow(WindowHandle window) override;
+    bool SetTimer(WindowHandle window, std::uintptr_t timerId, unsigned period) override;
+    bool KillTimer(WindowHandle window, std::uintptr_t timerId) override;
+    MenuHandle GetSystemMenu(WindowHandle window, bool revert) override;
+    bool AppendMenuA(MenuHandle menu, std::uint32_t flags, std::uintptr_t itemId,
+                     const std::string& text) override;
+    bool InsertMenuA(MenuHandle menu, unsigned position, std::uint32_t flags,
+                     std::uintptr_t itemId, const std::string& text) override;
+    int LoadStringA(unsigned id, char* buffer, int size) override;
+    IconHandle LoadIcon(unsigned id) override;
+
+private:
+    WindowHandle NewWindow(SimWindow window);
+    std::string NameOf(WindowHandle window) const;
+    Point ClientOrigin(WindowHandle window) const;  // screen position of the client area
+    void PlaceInZOrder(WindowHandle window, WindowHandle insertAfter);
+
+    Journal& journal_;
+    VirtualClock& clock_;
+    std::map<WindowHandle, SimWindow> windows_;
+    std::vector<WindowHandle> zOrder_;
+    std::map<MenuHandle, std::vector<MenuItem>> menus_;
+    std::vector<SimTimer> timers_;
+    WindowHandle foreground_ = 0;
+    std::uintptr_t nextHandle_ = 0x100;
+};
+
+}  // namespace quillo::sim

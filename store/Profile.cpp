@@ -1,0 +1,46 @@
+#include "store/Profile.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace quillo {
+namespace {
+// Every missing-key check reads with this buffer, as the start-up sequence does.
+constexpr std::uint32_t kPresenceBuffer = 1024;
+}  // namespace
+
+std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue,
+                                    std::uint32_t bufferSize) const {
+    if (bufferSize == 0) return {};
+    std::vector<char> buffer(bufferSize, '\0');
+    const std::uint32_t count = profiles.GetPrivateProfileStringA(
+        section, key, defaultValue, buffer.data(), bufferSize, path);
+    // The caller sees a C string: it ends at the count or at an embedded NUL.
+    const std::string_view filled(buffer.data(), std::min<std::size_t>(count, bufferSize - 1));
+    return std::string(filled.substr(0, filled.find('\0')));
+}
+
+int ProfileFile::ReadInt(const std::string& section, const std::string& key,
+                         int defaultValue) const {
+    return static_cast<int>(profiles.GetPrivateProfileIntA(section, key, defaultValue, path));
+}
+
+void ProfileFile::WriteString(const std::string& section, const std::string& key,
+                              const std::string& value) const {
+    // Failures (a folder that does not exist, a read-only file) leave the file as it was;
+    // the readers' defaults then apply.
+    profiles.WritePrivateProfileStringA(section, key, value, path);
+}
+
+void ProfileFile::WriteInt(const std::string& section, const std::string& key,
+                           int value) const {
+    WriteString(section, key, std::to_string(value));
+}
+
+bool ProfileFile::IsMissing(const std::string& section, const std::string& key) const {
+    return ReadString(section, key, "", kPresenceBuffer).empty();
+}
+
+}  // namespace quillo
