@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The README's test command: installs what is missing, builds both builds and runs every
+# test (host tests against the simulated desktop, Windows-side tests under Wine).
+set -eu
+cd "$(dirname "$0")/.."
+
+# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
+# linger, so the run goes under tini.
+bash tools/setup.sh
+if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
+  export QUILLO_UNDER_TINI=1
+  exec tini -s -- bash "$0" "$@"
+fi
+
+export QUILLO_WINEPREFIX="$PWD/build/windows/wineprefix"
+cleanup() {
+  if [ -d "$QUILLO_WINEPREFIX" ]; then
+    WINEPREFIX="$QUILLO_WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
+  fi
+}
+trap cleanup EXIT
+
+cmake --preset host >/dev/null
+cmake --build --preset host
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+log=$(mktemp)
+status=0
+ctest --preset host -j "$(nproc)" 2>&1 | tee -a "$log" || status=1
+ctest --preset windows 2>&1 | tee -a "$log" || status=1
+
+# One closing line for both runs.
+passed=0
+failed=0
+while read -r fail total; do
+  failed=$((failed + fail))
+  passed=$((passed + total - fail))
+done < <(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' "$log")
+rm -f "$log"
+echo "all: $passed passed, $failed failed"
+[ "$status" -eq 0 ] && [ "$failed" -eq 0 ]
