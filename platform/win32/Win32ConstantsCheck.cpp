@@ -1,0 +1,112 @@
+// The portable code speaks Win32 values under its own names; each one must be the
+// value <windows.h> gives it, and the shared types must have Win32's widths.
+// The pointer sentinels (HWND_TOPMOST and its kin, INVALID_HANDLE_VALUE) are casts no
+// constant expression can read: the window system and the serial ports map them by name.
+#include <type_traits>
+
+#include "platform/Win32Constants.h"
+#include "platform/win32/Win32Api.h"
+
+namespace quillo {
+
+static_assert(sizeof(WindowHandle) == sizeof(HWND));
+static_assert(sizeof(SerialHandle) == sizeof(HANDLE));
+static_assert(std::is_same_v<MessageId, UINT>);
+static_assert(std::is_same_v<WParam, WPARAM>);
+static_assert(std::is_same_v<LParam, LPARAM>);
+static_assert(std::is_same_v<LResult, LRESULT>);
+static_assert(sizeof(Colour) == sizeof(COLORREF));
+static_assert(sizeof(Rect) == sizeof(RECT));
+static_assert(sizeof(LogFont) == sizeof(LOGFONTA));
+static_assert(sizeof(LogFont::faceName) == LF_FACESIZE);
+
+static_assert(kWmCreate == WM_CREATE);
+static_assert(kWmDestroy == WM_DESTROY);
+static_assert(kWmMove == WM_MOVE);
+static_assert(kWmSetText == WM_SETTEXT);
+static_assert(kWmPaint == WM_PAINT);
+static_assert(kWmClose == WM_CLOSE);
+static_assert(kWmIconEraseBkgnd == WM_ICONERASEBKGND);
+static_assert(kWmDrawItem == WM_DRAWITEM);
+static_assert(kWmSetFont == WM_SETFONT);
+static_assert(kWmQueryDragIcon == WM_QUERYDRAGICON);
+static_assert(kWmSetIcon == WM_SETICON);
+static_assert(kWmNcRButtonDown == WM_NCRBUTTONDOWN);
+static_assert(kWmNcLButtonDblClk == WM_NCLBUTTONDBLCLK);
+static_assert(kWmKeyDown == WM_KEYDOWN);
+static_assert(kWmKeyUp == WM_KEYUP);
+static_assert(kWmChar == WM_CHAR);
+static_assert(kWmSysKeyDown == WM_SYSKEYDOWN);
+static_assert(kWmSysKeyUp == WM_SYSKEYUP);
+static_assert(kWmSysChar == WM_SYSCHAR);
+static_assert(kWmInitDialog == WM_INITDIALOG);
+static_assert(kWmCommand == WM_COMMAND);
+static_assert(kWmSysCommand == WM_SYSCOMMAND);
+static_assert(kWmTimer == WM_TIMER);
+static_assert(kWmLButtonDown == WM_LBUTTONDOWN);
+static_assert(kWmLButtonUp == WM_LBUTTONUP);
+static_assert(kWmRButtonDown == WM_RBUTTONDOWN);
+static_assert(kWmParentNotify == WM_PARENTNOTIFY);
+
+static_assert(kBnClicked == BN_CLICKED);
+static_assert(kBnDoubleClicked == BN_DOUBLECLICKED);
+
+static_assert(kVkReturn == VK_RETURN);
+static_assert(kVkEscape == VK_ESCAPE);
+static_assert(kVkUp == VK_UP);
+static_assert(kVkDown == VK_DOWN);
+
+static_assert(kSwHide == SW_HIDE);
+static_assert(kSwShowNormal == SW_SHOWNORMAL);
+static_assert(kSwShow == SW_SHOW);
+static_assert(kSwMinimize == SW_MINIMIZE);
+static_assert(kSwRestore == SW_RESTORE);
+
+static_assert(kSwpNoSize == SWP_NOSIZE);
+static_assert(kSwpNoMove == SWP_NOMOVE);
+static_assert(kSwpNoZOrder == SWP_NOZORDER);
+static_assert(kSwpNoActivate == SWP_NOACTIVATE);
+
+static_assert(kWsChild == WS_CHILD);
+static_assert(kWsVisible == WS_VISIBLE);
+static_assert(kWsBorder == WS_BORDER);
+static_assert(kBsOwnerDraw == BS_OWNERDRAW);
+static_assert(kEsAutoHScroll == ES_AUTOHSCROLL);
+
+static_assert(kMfString == MF_STRING);
+static_assert(kMfSeparator == MF_SEPARATOR);
+static_assert(kMfByPosition == MF_BYPOSITION);
+
+static_assert(kMbOk == MB_OK);
+static_assert(kMbIconExclamation == MB_ICONEXCLAMATION);
+static_assert(kIdOk == IDOK);
+static_assert(kIdCancel == IDCANCEL);
+
+static_assert(kSmCxScreen == SM_CXSCREEN);
+static_assert(kSmCyScreen == SM_CYSCREEN);
+static_assert(kSmCxIcon == SM_CXICON);
+static_assert(kSmCyIcon == SM_CYICON);
+static_assert(kSmCyCaption == SM_CYCAPTION);
+static_assert(kSmCxDoubleClk == SM_CXDOUBLECLK);
+
+static_assert(kDfcButton == DFC_BUTTON);
+static_assert(kDfcsButtonPush == DFCS_BUTTONPUSH);
+static_assert(kDfcsPushed == DFCS_PUSHED);
+static_assert(kDtCenter == DT_CENTER);
+static_assert(kDtVCenter == DT_VCENTER);
+static_assert(kDtSingleLine == DT_SINGLELINE);
+static_assert(kOdsSelected == ODS_SELECTED);
+
+static_assert(kAnsiCharset == ANSI_CHARSET);
+static_assert(kOutRasterPrecis == OUT_RASTER_PRECIS);
+static_assert(kClipDefaultPrecis == CLIP_DEFAULT_PRECIS);
+static_assert(kDefaultQuality == DEFAULT_QUALITY);
+
+static_assert(kNoParity == NOPARITY);
+static_assert(kOneStopBit == ONESTOPBIT);
+static_assert(kSetDtr == SETDTR);
+static_assert(kClrDtr == CLRDTR);
+
+static_assert(kCfText == CF_TEXT);
+
+}  // namespace quillo

@@ -1,0 +1,37 @@
+// Graphics services over gdi32 and user32's drawing calls. The screen contexts and
+// fonts it makes stay its own until they are given back or it goes.
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/win32/OwnedHandles.h"
+#include "platform/win32/Win32Api.h"
+
+namespace quillo::win32 {
+
+class Win32Graphics final : public Graphics {
+public:
+    Win32Graphics();
+
+    DeviceContext GetScreenDC() override;
+    void ReleaseScreenDC(DeviceContext dc) override;
+    Colour GetPixel(DeviceContext dc, int x, int y) override;
+
+    FontHandle CreateFontIndirectA(const LogFont& font) override;
+    bool GetObjectA(FontHandle font, LogFont* description) override;
+    bool DeleteObject(FontHandle font) override;
+
+    bool DrawFrameControl(DeviceContext dc, const Rect& rect, std::uint32_t type,
+                          std::uint32_t state) override;
+    Colour SetTextColor(DeviceContext dc, Colour colour) override;
+    int DrawTextA(DeviceContext dc, const std::string& text, const Rect& rect,
+                  std::uint32_t format) override;
+    bool FillSolidRect(DeviceContext dc, const Rect& rect, Colour colour) override;
+    bool Rectangle(DeviceContext dc, const Rect& rect) override;
+    bool DrawIcon(DeviceContext dc, int x, int y, IconHandle icon) override;
+
+private:
+    OwnedHandles<HDC> screenContexts_;
+    OwnedHandles<HFONT> fonts_;
+};
+
+}  // namespace quillo::win32

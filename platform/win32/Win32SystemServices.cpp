@@ -1,0 +1,82 @@
+#include "platform/win32/Win32SystemServices.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/win32/Win32Api.h"
+
+namespace quillo::win32 {
+
+namespace {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using UniqueFile = std::unique_ptr<void, HandleCloser>;
+
+UniqueFile CreateNewFile(const std::string& path) {
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, MAXDWORD));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Win32SystemServices::GetModuleFileNameA(char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) return 0;
+    const DWORD length = ::GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(size));
+    // A cut path ends in a NUL as on current Windows; Wine and XP leave it open.
+    if (length >= static_cast<DWORD>(size)) buffer[size - 1] = '\0';
+    return static_cast<int>(length);
+}
+
+unsigned Win32SystemServices::GetWindowsDirectoryA(char* buffer, unsigned size) {
+    if (buffer == nullptr || size == 0) return 0;
+    const unsigned length = ::GetWindowsDirectoryA(buffer, size);
+    // Too small a buffer gets the size it would need and, here, an empty text.
+    if (length >= size) buffer[0] = '\0';
+    return length;
+}
+
+void Win32SystemServices::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+
+std::uint32_t Win32SystemServices::GetTickCount() { return ::GetTickCount(); }
+
+SystemTime Win32SystemServices::GetSystemTime() {
+    SYSTEMTIME now{};
+    ::GetSystemTime(&now);
+    return SystemTime{now.wYear, now.wMonth,  now.wDay,         now.wHour,
+                      now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+bool Win32SystemServices::MoveFileA(const std::string& from, const std::string& to) {
+    return ::MoveFileA(from.c_str(), to.c_str()) != FALSE;
+}
+
+bool Win32SystemServices::WriteWholeFile(const std::string& path, const std::string& bytes) {
+    // The bytes go to a file beside the target first, so a failed write never leaves
+    // a half-written file in the target's place.
+    const std::string partial = path + ".part";
+    bool written = false;
+    if (UniqueFile file = CreateNewFile(partial)) written = WriteAll(file.get(), bytes);
+    if (written && ::MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return true;
+    }
+    ::DeleteFileA(partial.c_str());
+    return false;
+}
+
+}  // namespace quillo::win32

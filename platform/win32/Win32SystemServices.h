@@ -1,0 +1,19 @@
+// kernel32's module, folder, clock and file services.
+#pragma once
+
+#include "platform/SystemServices.h"
+
+namespace quillo::win32 {
+
+class Win32SystemServices final : public SystemServices {
+public:
+    int GetModuleFileNameA(char* buffer, int size) override;
+    unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+    void Sleep(unsigned milliseconds) override;
+    std::uint32_t GetTickCount() override;
+    SystemTime GetSystemTime() override;
+    bool MoveFileA(const std::string& from, const std::string& to) override;
+    bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+};
+
+}  // namespace quillo::win32
