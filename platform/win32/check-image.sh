@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Quillo.exe as it ships: it needs no DLL beyond those Windows itself has, and it carries
+# its icon, string, version and manifest resources under the ids of ResourceIds.h.
+# Usage: check-image.sh OBJDUMP WINDRES PATH/Quillo.exe
+set -eu
+objdump=$1
+windres=$2
+exe=$3
+ids=$(cd "$(dirname "$0")/../../resources" && pwd)/ResourceIds.h
+problems=()
+
+system_dlls=" kernel32.dll user32.dll gdi32.dll comdlg32.dll comctl32.dll advapi32.dll
+  shell32.dll ole32.dll oleaut32.dll msvcrt.dll winmm.dll ws2_32.dll "
+while read -r dll; do
+  [[ "$system_dlls" == *" ${dll,,} "* ]] || problems+=("imports $dll, which Windows does not ship")
+done < <("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+
+id_of() {
+  sed -n "s/.*inline constexpr unsigned $1 = \([0-9]*\);.*/\1/p" "$ids"
+}
+resources=$("$windres" -i "$exe" -O rc 2>&1) || problems+=("no resources: $resources")
+expect() {
+  grep -qF -- "$1" <<<"$resources" || problems+=("no resource line: $1")
+}
+expect "$(id_of kIcon) 14 /* RT_GROUP_ICON */"
+expect "$(id_of kAboutMenuText), \"&About Quillo...\""
+expect " FILEVERSION 4, 2, 0, 0"
+expect "VALUE \"FileDescription\", \"Quillo Writelog Assistant\""
+expect "VALUE \"ProductName\", \"Quillo\""
+expect "1 24 /* RT_MANIFEST */"
+expect "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\""
+expect "level=\"\"asInvoker\"\""
+[ "$(grep -c 'RT_MANIFEST' <<<"$resources")" -eq 1 ] || problems+=("more than one manifest")
+
+if [ ${#problems[@]} -gt 0 ]; then
+  printf 'check-image: %s\n' "${problems[@]}" >&2
+  exit 1
+fi
+echo "check-image: system DLLs only; icon, string, version and manifest in place"
