@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The README's demo: installs what is missing, builds Quillo.exe, runs it under Wine on
+# this machine's display (or a virtual one when there is none) in a fresh folder, and
+# leaves what it wrote, its output and a screenshot in build/demo/.
+set -eu
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
+# linger, so the demo runs under tini.
+if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
+  export QUILLO_UNDER_TINI=1
+  exec tini -s -- bash "$0" "$@"
+fi
+
+demo=$PWD/build/demo
+run=$demo/run
+programs=(Quillo)
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target "${programs[@]}"
+
+. tools/wine-env.sh
+pids=()
+finish() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  quillo_wine_stop
+}
+trap finish EXIT
+
+# start NAME PROGRAM [ARGS...]: runs a program of the run folder under Wine with its
+# output in build/demo/NAME.log; the demo ends it by its process id.
+start() {
+  local name=$1
+  shift
+  (cd "$run" && exec wine "$@") >"$demo/$name.log" 2>&1 &
+  pids+=("$!")
+}
+
+quillo_display_start
+quillo_wine_prefix "$demo/wineprefix"
+quillo_wine_server_keep
+
+rm -rf "$run"
+mkdir -p "$run"
+cp build/windows/platform/win32/Quillo.exe "$run/"
+
+start quillo Quillo.exe
+quillo=${pids[-1]}
+if ! quillo_wait_for "$quillo" '^Quillo' 30; then
+  echo "demo: Quillo.exe neither ended nor showed its panel within 30 s" >&2
+  exit 1
+fi
+if kill -0 "$quillo" 2>/dev/null; then
+  echo "demo: Quillo's panel is up"
+else
+  status=0
+  wait "$quillo" || status=$?
+  echo "demo: Quillo.exe ended with code $status"
+fi
+
+echo "demo: the settings file it wrote, $run/Quillo.ini:"
+if [ -f "$run/Quillo.ini" ]; then
+  tr -d '\r' <"$run/Quillo.ini"
+else
+  echo "  (none)"
+fi
+
+timeout 10 import -window root "$demo/screenshot.png"
+echo "demo: screenshot $demo/screenshot.png, program output $demo/quillo.log"
