@@ -1,16 +1,17 @@
 #include "app/QuilloApp.h"
 
-#include "store/CommandCatalogue.h"
-#include "store/ContestFile.h"
+#include "app/QuilloDlg.h"
 
 namespace quillo {
 
+bool CQuilloApp::InitInstance() {
+    CQuilloDlg panel(platform_);
+    panel.DoModal();
+    return false;
+}
+
 int RunQuillo(const Platform& platform) {
-    // Until the panel exists the program prepares its files and ends: the settings
-    // file beside it, the contest file's defaults and the command catalogue.
-    const ContestPaths paths = ResolveContestPath(platform.system, platform.profiles);
-    SeedContestFile(ProfileFile{platform.profiles, paths.contestPath});
-    SeedCommandCatalogue(ProfileFile{platform.profiles, paths.settingsPath});
+    CQuilloApp(platform).InitInstance();
     return 0;
 }
 

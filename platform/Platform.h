@@ -4,6 +4,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DialogHost.h"
 #include "platform/Graphics.h"
 #include "platform/ProfileFiles.h"
 #include "platform/SerialPorts.h"
@@ -20,6 +21,7 @@ struct Platform {
     Clipboard& clipboard;
     SerialPorts& serial;
     CommonDialogs& dialogs;
+    DialogHost& dialogHost;
 };
 
 }  // namespace quillo

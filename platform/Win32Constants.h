@@ -11,6 +11,8 @@ inline constexpr MessageId kWmCreate = 0x0001;
 inline constexpr MessageId kWmDestroy = 0x0002;
 inline constexpr MessageId kWmMove = 0x0003;
 inline constexpr MessageId kWmSetText = 0x000C;
+inline constexpr MessageId kWmGetText = 0x000D;
+inline constexpr MessageId kWmGetTextLength = 0x000E;
 inline constexpr MessageId kWmPaint = 0x000F;
 inline constexpr MessageId kWmClose = 0x0010;
 inline constexpr MessageId kWmIconEraseBkgnd = 0x0027;
@@ -34,6 +36,35 @@ inline constexpr MessageId kWmLButtonDown = 0x0201;
 inline constexpr MessageId kWmLButtonUp = 0x0202;
 inline constexpr MessageId kWmRButtonDown = 0x0204;
 inline constexpr MessageId kWmParentNotify = 0x0210;
+
+// Combo box and list box messages.
+inline constexpr MessageId kCbAddString = 0x0143;
+inline constexpr MessageId kCbGetCount = 0x0146;
+inline constexpr MessageId kCbGetCurSel = 0x0147;
+inline constexpr MessageId kCbGetLbText = 0x0148;
+inline constexpr MessageId kCbGetLbTextLen = 0x0149;
+inline constexpr MessageId kCbResetContent = 0x014B;
+inline constexpr MessageId kCbSetCurSel = 0x014E;
+inline constexpr MessageId kLbAddString = 0x0180;
+inline constexpr MessageId kLbResetContent = 0x0184;
+inline constexpr MessageId kLbSetCurSel = 0x0186;
+inline constexpr MessageId kLbGetCurSel = 0x0188;
+inline constexpr MessageId kLbGetText = 0x0189;
+inline constexpr MessageId kLbGetTextLen = 0x018A;
+inline constexpr MessageId kLbGetCount = 0x018B;
+inline constexpr LResult kCbErr = -1;  // CB_ERR and LB_ERR
+
+// Button messages and check states.
+inline constexpr MessageId kBmGetCheck = 0x00F0;
+inline constexpr MessageId kBmSetCheck = 0x00F1;
+inline constexpr MessageId kBmClick = 0x00F5;
+inline constexpr WParam kBstUnchecked = 0;
+inline constexpr WParam kBstChecked = 1;
+
+// WM_SETICON sizes and window-menu commands.
+inline constexpr WParam kIconSmall = 0;
+inline constexpr WParam kIconBig = 1;
+inline constexpr WParam kScClose = 0xF060;
 
 // Button notifications.
 inline constexpr std::uint32_t kBnClicked = 0;
@@ -65,6 +96,24 @@ inline constexpr std::uint32_t kSwpNoActivate = 0x0010;
 // Window styles.
 inline constexpr std::uint32_t kWsChild = 0x40000000;
 inline constexpr std::uint32_t kWsVisible = 0x10000000;
+inline constexpr std::uint32_t kWsPopup = 0x80000000;
+inline constexpr std::uint32_t kWsCaption = 0x00C00000;
+inline constexpr std::uint32_t kWsSysMenu = 0x00080000;
+inline constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
+inline constexpr std::uint32_t kWsTabStop = 0x00010000;
+inline constexpr std::uint32_t kWsGroup = 0x00020000;
+inline constexpr std::uint32_t kWsVScroll = 0x00200000;
+inline constexpr std::uint32_t kDsModalFrame = 0x0080;
+inline constexpr std::uint32_t kDsSetFont = 0x0040;
+inline constexpr std::uint32_t kBsPushButton = 0x00000000;
+inline constexpr std::uint32_t kBsDefPushButton = 0x00000001;
+inline constexpr std::uint32_t kBsAutoCheckBox = 0x00000003;
+inline constexpr std::uint32_t kBsAutoRadioButton = 0x00000009;
+inline constexpr std::uint32_t kBsGroupBox = 0x00000007;
+inline constexpr std::uint32_t kSsLeft = 0x00000000;
+inline constexpr std::uint32_t kSsIcon = 0x00000003;
+inline constexpr std::uint32_t kCbsDropDownList = 0x0003;
+inline constexpr std::uint32_t kLbsNotify = 0x0001;
 inline constexpr std::uint32_t kWsBorder = 0x00800000;
 inline constexpr std::uint32_t kBsOwnerDraw = 0x0000000B;
 inline constexpr std::uint32_t kEsAutoHScroll = 0x0080;

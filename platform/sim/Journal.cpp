@@ -32,6 +32,7 @@ std::string MessageName(std::uint32_t message) {
         {kWmKeyUp, "WM_KEYUP"},         {kWmChar, "WM_CHAR"},
         {kWmSysKeyDown, "WM_SYSKEYDOWN"}, {kWmSysKeyUp, "WM_SYSKEYUP"},
         {kWmSysChar, "WM_SYSCHAR"},     {kWmCommand, "WM_COMMAND"},
+        {kWmInitDialog, "WM_INITDIALOG"}, {kWmGetText, "WM_GETTEXT"},
         {kWmSysCommand, "WM_SYSCOMMAND"}, {kWmTimer, "WM_TIMER"},
         {kWmLButtonDown, "WM_LBUTTONDOWN"}, {kWmLButtonUp, "WM_LBUTTONUP"},
     };

@@ -7,6 +7,7 @@
 #include "platform/sim/Journal.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimCommonDialogs.h"
+#include "platform/sim/SimDialogHost.h"
 #include "platform/sim/SimFileSystem.h"
 #include "platform/sim/SimGraphics.h"
 #include "platform/sim/SimProfileFiles.h"
@@ -35,6 +36,7 @@ public:
     SimClipboard clipboard{journal};
     SimSerialPorts serial{journal};
     SimCommonDialogs dialogs{journal};
+    SimDialogHost dialogHost{windows, journal};
 };
 
 }  // namespace quillo::sim

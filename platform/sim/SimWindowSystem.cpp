@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/Win32Constants.h"
 
@@ -36,6 +37,79 @@ const std::vector<MenuItem>& StandardSystemMenu() {
         {kMfString, 0xF060, "&Close\tAlt+F4"},
     };
     return kItems;
+}
+
+// Reads of a control's state change nothing anyone sees: they stay out of the journal.
+bool IsQuery(MessageId message) {
+    switch (message) {
+        case kWmGetText: case kWmGetTextLength: case kCbGetCount: case kLbGetCount:
+        case kCbGetCurSel: case kLbGetCurSel: case kCbGetLbText: case kLbGetText:
+        case kCbGetLbTextLen: case kLbGetTextLen: case kBmGetCheck:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Messages whose lParam is a text show the text; other pointers would differ each run.
+std::string LParamText(MessageId message, LParam lParam) {
+    if (message == kWmSetText || message == kCbAddString || message == kLbAddString) {
+        return lParam != 0 ? std::string("\"") + reinterpret_cast<const char*>(lParam) + "\""
+                           : "null";
+    }
+    if (message == kWmDrawItem) return "item";
+    return std::to_string(lParam);
+}
+
+// What the standard controls answer; nothing for messages they leave to the procedure.
+std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message, WParam wParam,
+                                              LParam lParam) {
+    char* const out = reinterpret_cast<char*>(lParam);
+    const auto validIndex = [&w](WParam index) { return index < w.items.size(); };
+    switch (message) {
+        case kWmSetText:
+            w.text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+            return 1;
+        case kWmGetText:
+            return CopyTruncated(w.text, out, static_cast<int>(wParam));
+        case kWmGetTextLength:
+            return static_cast<LResult>(w.text.size());
+        case kCbAddString:
+        case kLbAddString:
+            w.items.emplace_back(reinterpret_cast<const char*>(lParam));
+            return static_cast<LResult>(w.items.size() - 1);
+        case kCbResetContent:
+        case kLbResetContent:
+            w.items.clear();
+            w.selection = -1;
+            return 0;
+        case kCbGetCount:
+        case kLbGetCount:
+            return static_cast<LResult>(w.items.size());
+        case kCbGetCurSel:
+        case kLbGetCurSel:
+            return w.selection;
+        case kCbSetCurSel:
+        case kLbSetCurSel:
+            w.selection = validIndex(wParam) ? static_cast<int>(wParam) : -1;
+            return validIndex(wParam) ? w.selection : kCbErr;
+        case kCbGetLbText:
+        case kLbGetText:
+            // As in Win32, the caller's buffer must hold the whole item.
+            if (!validIndex(wParam)) return kCbErr;
+            return CopyTruncated(w.items[wParam], out,
+                                 static_cast<int>(w.items[wParam].size()) + 1);
+        case kCbGetLbTextLen:
+        case kLbGetTextLen:
+            return validIndex(wParam) ? static_cast<LResult>(w.items[wParam].size()) : kCbErr;
+        case kBmGetCheck:
+            return w.checked ? 1 : 0;
+        case kBmSetCheck:
+            w.checked = wParam == kBstChecked;
+            return 0;
+        default:
+            return std::nullopt;
+    }
 }
 
 // USER_TIMER_MINIMUM: Windows raises shorter periods to 10 ms.
@@ -197,13 +271,16 @@ bool SimWindowSystem::PostMessageA(WindowHandle window, MessageId message, WPara
 
 LResult SimWindowSystem::SendMessageA(WindowHandle window, MessageId message, WParam wParam,
                                       LParam lParam) {
-    journal_.Add("send " + NameOf(window) + " " + MessageName(message) + " " + Number(wParam) +
-                 " " + Signed(lParam));
+    if (!IsQuery(message)) {
+        journal_.Add("send " + NameOf(window) + " " + MessageName(message) + " " +
+                     Number(wParam) + " " + LParamText(message, lParam));
+    }
     SimWindow* w = Find(window);
     if (w == nullptr) return 0;
     w->received.push_back({message, wParam, lParam, false});
+    if (!w->procedure) return StandardControlMessage(*w, message, wParam, lParam).value_or(0);
     if (message == kWmSetText) w->text = reinterpret_cast<const char*>(lParam);
-    return w->procedure ? w->procedure(message, wParam, lParam) : 0;
+    return w->procedure(message, wParam, lParam);
 }
 
 bool SimWindowSystem::SetForegroundWindow(WindowHandle window) {

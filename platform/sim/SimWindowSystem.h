@@ -43,6 +43,9 @@ struct SimWindow {
     Rect rect;         // screen coordinates; for a child, relative to its parent's client area
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     MenuHandle systemMenu = 0;
+    std::vector<std::string> items;  // combo box and list box entries
+    int selection = -1;
+    bool checked = false;
     WindowProcedure procedure;
     std::vector<ReceivedMessage> received;
 };

@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32CommonDialogs.h"
+#include "platform/win32/Win32DialogHost.h"
 #include "platform/win32/Win32Graphics.h"
 #include "platform/win32/Win32ProfileFiles.h"
 #include "platform/win32/Win32SerialPorts.h"
@@ -31,6 +32,7 @@ private:
     Win32Clipboard clipboard_;
     Win32SerialPorts serial_;
     Win32CommonDialogs dialogs_;
+    Win32DialogHost dialogHost_;
     Platform platform_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/sim/SimDesktop.h"
 #include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
@@ -19,13 +22,18 @@ TEST(Startup, FirstStartFillsTheSettingsFileAndASecondStartWritesNothing) {
     EXPECT_EQ(ReadButtonMap(settings).size(), 8u);
     EXPECT_EQ(settings.ReadString("Locations", "Font Name", "", 64), "System");
     EXPECT_EQ(ReadCommandCatalogue(settings).menuCommands.size(), 166u);
-    // Contests/Last, 8 buttons, 18 locations, the whole catalogue.
-    EXPECT_EQ(desk.journal.Texts({"profile write"}).size(), 1 + 8 + 18 + BuiltInCatalogue().size());
+    // Contests/Last, 8 buttons, 18 locations, the whole catalogue, and the position that
+    // the layout's move writes back.
+    EXPECT_EQ(desk.journal.Texts({"profile write"}).size(),
+              1 + 8 + 18 + BuiltInCatalogue().size() + 2);
 
     const auto bytes = desk.files.Read(kSettings);
     desk.journal.Clear();
     RunQuillo(desk.platform());
-    EXPECT_TRUE(desk.journal.Texts({"profile write"}).empty());
+    EXPECT_EQ(desk.journal.Texts({"profile write"}),
+              (std::vector<std::string>{
+                  "profile write C:\\Quillo\\Quillo.ini [Locations] xstart=40",
+                  "profile write C:\\Quillo\\Quillo.ini [Locations] ystart=40"}));
     EXPECT_EQ(desk.files.Read(kSettings), bytes);
 }
 

@@ -1,0 +1,83 @@
+#include "app/QuilloDlg.h"
+
+#include "app/AboutDlg.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
+#include "store/ContestFile.h"
+
+namespace quillo {
+
+CQuilloDlg::CQuilloDlg(const Platform& platform)
+    : Dialog(platform, resources::PanelTemplate(), 0),
+      icon(platform.windows.LoadIcon(resources::kIcon)),
+      panelFont(platform.graphics) {
+    for (CQuilloButton& button : buttons) button.SetGraphics(platform.graphics);
+}
+
+std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, LParam lParam) {
+    static constexpr MessageEntry<CQuilloDlg> kMessages[] = {
+        {kWmSysCommand, &CQuilloDlg::OnSysCommand},
+        {kWmPaint, &CQuilloDlg::OnPaint},
+        {kWmQueryDragIcon, &CQuilloDlg::OnQueryDragIcon},
+        {kWmMove, &CQuilloDlg::OnMove},
+    };
+    return DispatchMessageTable<CQuilloDlg>(*this, kMessages, message, wParam, lParam);
+}
+
+bool CQuilloDlg::PreTranslateMessage(const WindowMessage& message) {
+    // Enter and Escape belong to the logger and the scratch pads, never to the dialog:
+    // the panel must not close on them.
+    if (message.message == kWmKeyDown &&
+        (message.wParam == kVkReturn || message.wParam == kVkEscape)) {
+        return true;
+    }
+    return Dialog::PreTranslateMessage(message);
+}
+
+bool CQuilloDlg::DestroyWindow() {
+    platform_.windows.KillTimer(Handle(), kPollTimer);
+    for (SerialHandle* port : {&portA, &portB, &portAB}) {
+        if (*port != kInvalidSerial) platform_.serial.CloseHandle(*port);
+        *port = kInvalidSerial;
+    }
+    return Dialog::DestroyWindow();
+}
+
+LResult CQuilloDlg::OnSysCommand(WParam command, LParam) {
+    if ((command & 0xFFF0) == kAboutCommand) {
+        CAboutDlg(platform_, Handle()).DoModal();
+        return 0;
+    }
+    return Default();
+}
+
+LResult CQuilloDlg::OnPaint(WParam, LParam) {
+    if (!platform_.windows.IsIconic(Handle())) return Default();
+    const DeviceContext dc = platform_.dialogHost.BeginPaint(Handle());
+    platform_.windows.SendMessageA(Handle(), kWmIconEraseBkgnd, dc, 0);
+    Rect client;
+    platform_.windows.GetClientRect(Handle(), &client);
+    const int x = (client.Width() - platform_.windows.GetSystemMetrics(kSmCxIcon) + 1) / 2;
+    const int y = (client.Height() - platform_.windows.GetSystemMetrics(kSmCyIcon) + 1) / 2;
+    platform_.graphics.DrawIcon(dc, x, y, icon);
+    platform_.dialogHost.EndPaint(Handle());
+    return 0;
+}
+
+LResult CQuilloDlg::OnQueryDragIcon(WParam, LParam) { return static_cast<LResult>(icon); }
+
+LResult CQuilloDlg::OnMove(WParam, LParam) {
+    Default();
+    // Windows moves a dialog while creating it, before the contest file is known: a write
+    // then would go to a file nobody named.
+    if (contestPath.empty() || platform_.windows.IsIconic(Handle())) return 0;
+    Rect window;
+    if (!platform_.windows.GetWindowRect(Handle(), &window)) return 0;
+    xStart = window.left;
+    yStart = window.top;
+    Contest().WriteInt(kLocationsSection, "xstart", xStart);
+    Contest().WriteInt(kLocationsSection, "ystart", yStart);
+    return 0;
+}
+
+}  // namespace quillo

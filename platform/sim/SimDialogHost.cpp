@@ -1,0 +1,151 @@
+#include "platform/sim/SimDialogHost.h"
+
+#include "platform/Dialog.h"
+#include "platform/Win32Constants.h"
+
+namespace quillo::sim {
+namespace {
+
+// The caption and borders of a dialog frame, as the layout sees them.
+constexpr Rect kCaptionFrame{3, 22, 3, 3};
+constexpr DeviceContext kPaintDC = 0x9A;
+
+}  // namespace
+
+Rect SimDialogHost::DialogUnitsToPixels(int x, int y, int width, int height) {
+    // MS Sans Serif 8: 6 x 13 pixels of base units; 4 horizontal and 8 vertical units each.
+    const int left = x * 6 / 4;
+    const int top = y * 13 / 8;
+    return {left, top, left + width * 6 / 4, top + height * 13 / 8};
+}
+
+void SimDialogHost::OnModal(unsigned templateId, ModalDriver driver) {
+    drivers_[templateId].push_back(std::move(driver));
+}
+
+WindowHandle SimDialogHost::CreateDialogWindow(const DialogTemplate& dialogTemplate,
+                                               WindowHandle owner, DialogProcedure procedure) {
+    const auto named = names.find(dialogTemplate.id);
+    const std::string name = named != names.end() ? named->second
+                                                   : "dialog" + std::to_string(dialogTemplate.id);
+    Rect rect = DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height);
+    const bool captioned = (dialogTemplate.style & kWsCaption) == kWsCaption;
+    if (captioned) {
+        rect.right += kCaptionFrame.left + kCaptionFrame.right;
+        rect.bottom += kCaptionFrame.top + kCaptionFrame.bottom;
+    }
+    const WindowHandle dialog =
+        windows_.AddTopLevel(name, dialogTemplate.caption, "#32770", rect);
+    SimWindow& window = *windows_.Find(dialog);
+    window.style = dialogTemplate.style;
+    window.visible = (dialogTemplate.style & kWsVisible) != 0;
+    if (captioned) window.frame = kCaptionFrame;
+    dialogs_[dialog] = {dialogTemplate.id, false, 0};
+    journal_.Add("dialog create " + name + " owner " + std::to_string(owner));
+
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        windows_.CreateControl(ControlClassName(control.kind), control.text,
+                               ControlKindStyle(control.kind) | control.style,
+                               DialogUnitsToPixels(control.x, control.y, control.width,
+                                                   control.height),
+                               dialog, control.id);
+    }
+    window.procedure = [this, dialog, procedure](MessageId message, WParam wParam,
+                                                 LParam lParam) -> LResult {
+        const std::optional<LResult> result = procedure(dialog, message, wParam, lParam);
+        return result ? *result : DefaultProcessing(dialog, message, wParam, lParam);
+    };
+    windows_.SendMessageA(dialog, kWmInitDialog, 0, 0);
+    return dialog;
+}
+
+int SimDialogHost::RunModalLoop(WindowHandle dialog,
+                                const std::function<bool(const WindowMessage&)>& preTranslate) {
+    const auto state = dialogs_.find(dialog);
+    if (state == dialogs_.end()) return -1;
+    const std::string name = windows_.Find(dialog)->name;
+    journal_.Add("dialog run " + name);
+    if (!state->second.ended) {
+        auto& queue = drivers_[state->second.templateId];
+        if (!queue.empty()) {
+            const ModalDriver driver = std::move(queue.front());
+            queue.pop_front();
+            loops_.push_back({dialog, &preTranslate});
+            driver(dialog);
+            loops_.pop_back();
+        }
+    }
+    // A dialog the script left open is closed the way a user would: Cancel.
+    State& ended = dialogs_[dialog];
+    if (!ended.ended) {
+        ended.ended = true;
+        ended.result = kIdCancel;
+    }
+    journal_.Add("dialog end " + name + " " + std::to_string(ended.result));
+    return ended.result;
+}
+
+void SimDialogHost::EndModalLoop(WindowHandle dialog, int result) {
+    const auto state = dialogs_.find(dialog);
+    if (state == dialogs_.end() || state->second.ended) return;
+    state->second.ended = true;
+    state->second.result = result;
+    if (SimWindow* window = windows_.Find(dialog)) window->visible = false;
+}
+
+bool SimDialogHost::InModalLoop(WindowHandle dialog) const {
+    const auto state = dialogs_.find(dialog);
+    if (state == dialogs_.end() || state->second.ended) return false;
+    for (const Loop& loop : loops_) {
+        if (loop.dialog == dialog) return true;
+    }
+    return false;
+}
+
+void SimDialogHost::Deliver(const WindowMessage& message) {
+    if (!loops_.empty()) {
+        // Only messages for the innermost dialog or its controls are pre-translated.
+        const Loop& loop = loops_.back();
+        const SimWindow* target = windows_.Find(message.window);
+        const bool ours = message.window == loop.dialog ||
+                          (target != nullptr && target->parent == loop.dialog);
+        if (ours && (*loop.preTranslate)(message)) return;
+    }
+    windows_.SendMessageA(message.window, message.message, message.wParam, message.lParam);
+}
+
+void SimDialogHost::Click(WindowHandle button, std::uint32_t notification) {
+    const SimWindow* control = windows_.Find(button);
+    if (control == nullptr) return;
+    windows_.SendMessageA(control->parent, kWmCommand,
+                          MakeWParam(static_cast<std::uint32_t>(control->controlId), notification),
+                          static_cast<LParam>(button));
+}
+
+void SimDialogHost::Key(WindowHandle window, std::uint32_t virtualKey) {
+    Deliver({window, kWmKeyDown, virtualKey, 0});
+}
+
+LResult SimDialogHost::DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
+                                         LParam) {
+    // What the dialog manager does with the messages the program leaves to it.
+    if (message == kWmSysCommand && (wParam & 0xFFF0) == kScClose) {
+        windows_.SendMessageA(window, kWmClose, 0, 0);
+    } else if (message == kWmClose && dialogs_.count(window) != 0) {
+        windows_.SendMessageA(window, kWmCommand, MakeWParam(kIdCancel, kBnClicked), 0);
+    }
+    return 0;
+}
+
+DeviceContext SimDialogHost::BeginPaint(WindowHandle window) {
+    const SimWindow* target = windows_.Find(window);
+    if (target == nullptr) return 0;
+    journal_.Add("paint begin " + target->name);
+    return kPaintDC;
+}
+
+void SimDialogHost::EndPaint(WindowHandle window) {
+    if (const SimWindow* target = windows_.Find(window)) journal_.Add("paint end " + target->name);
+}
+
+}  // namespace quillo::sim

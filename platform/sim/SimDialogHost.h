@@ -1,0 +1,71 @@
+// Modal dialogs on the simulated desktop. A modal loop cannot wait for a user here, so
+// a test scripts each dialog in advance: when a dialog with that template id runs, its
+// driver is called to press, type and close; a dialog without a driver is cancelled.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/DialogHost.h"
+#include "platform/sim/Journal.h"
+#include "platform/sim/SimWindowSystem.h"
+
+namespace quillo::sim {
+
+using ModalDriver = std::function<void(WindowHandle dialog)>;
+
+class SimDialogHost final : public DialogHost {
+public:
+    SimDialogHost(SimWindowSystem& windows, Journal& journal)
+        : windows_(windows), journal_(journal) {}
+
+    // The next run of a dialog with this template id calls the driver.
+    void OnModal(unsigned templateId, ModalDriver driver);
+    // How the journal names the dialogs of a template.
+    std::map<unsigned, std::string> names{
+        {100, "about"}, {102, "panel"}, {129, "config"}, {130, "wizard"}};
+
+    // A message as the modal loop takes it from the queue: the running dialog's
+    // PreTranslateMessage first, then the window's procedure.
+    void Deliver(const WindowMessage& message);
+    // A button pressed by the user: BN_CLICKED (or BN_DOUBLECLICKED) to its parent.
+    void Click(WindowHandle button, std::uint32_t notification = 0);
+    // A key pressed while `window` has the focus.
+    void Key(WindowHandle window, std::uint32_t virtualKey);
+    bool InModalLoop(WindowHandle dialog) const;
+
+    WindowHandle CreateDialogWindow(const DialogTemplate& dialogTemplate, WindowHandle owner,
+                                    DialogProcedure procedure) override;
+    int RunModalLoop(WindowHandle dialog,
+                     const std::function<bool(const WindowMessage&)>& preTranslate) override;
+    void EndModalLoop(WindowHandle dialog, int result) override;
+    LResult DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
+                              LParam lParam) override;
+    DeviceContext BeginPaint(WindowHandle window) override;
+    void EndPaint(WindowHandle window) override;
+
+    // Dialog units of the template's 8-point font, in pixels.
+    static Rect DialogUnitsToPixels(int x, int y, int width, int height);
+
+private:
+    struct Loop {
+        WindowHandle dialog;
+        const std::function<bool(const WindowMessage&)>* preTranslate;
+    };
+    struct State {
+        unsigned templateId = 0;
+        bool ended = false;
+        int result = 0;
+    };
+
+    SimWindowSystem& windows_;
+    Journal& journal_;
+    std::map<unsigned, std::deque<ModalDriver>> drivers_;
+    std::map<WindowHandle, State> dialogs_;
+    std::vector<Loop> loops_;
+};
+
+}  // namespace quillo::sim
