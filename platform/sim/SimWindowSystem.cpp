@@ -346,7 +346,10 @@ bool SimWindowSystem::MoveWindow(WindowHandle window, int x, int y, int width, i
                  Signed(width) + " " + Signed(height) + (repaint ? " repaint" : ""));
     SimWindow* w = Find(window);
     if (w == nullptr) return false;
-    w->rect = {x, y, x + width, y + height};
+    // Windows keeps window coordinates within 16 bits and sizes from going negative.
+    const int left = std::clamp(x, -32768, 32767);
+    const int top = std::clamp(y, -32768, 32767);
+    w->rect = {left, top, left + std::clamp(width, 0, 32767), top + std::clamp(height, 0, 32767)};
     if (w->procedure) w->procedure(kWmMove, 0, 0);
     return true;
 }

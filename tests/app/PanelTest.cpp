@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/PanelFixture.h"
+
+namespace quillo {
+namespace {
+
+class PanelTest : public ::testing::Test, public PanelFixture {};
+
+std::vector<std::string> MenuTexts(sim::SimDesktop& desk, WindowHandle window) {
+    std::vector<std::string> texts;
+    for (const sim::MenuItem& item : *desk.windows.Menu(desk.windows.GetSystemMenu(window, false))) {
+        texts.push_back(item.text);
+    }
+    return texts;
+}
+
+TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
+    RunPanel([&](CQuilloDlg& p) {
+        EXPECT_EQ(p.settingsPath, kSettingsFile);
+        EXPECT_EQ(p.contestPath, kSettingsFile);
+        EXPECT_EQ(Client(), (Rect{0, 0, 400, 100}));
+        EXPECT_EQ(Window().left, 40);
+        EXPECT_EQ(Window().top, 40);
+        const auto buttons = ButtonWindows();
+        ASSERT_EQ(buttons.size(), 8u);
+        EXPECT_EQ(buttons[5]->text, "F4 s&p");
+        EXPECT_EQ(buttons[5]->style & kBsOwnerDraw, kBsOwnerDraw);
+        EXPECT_EQ(buttons[7]->rect, (Rect{300, 50, 400, 100}));
+        EXPECT_EQ(p.buttonCommands[7], "{195}{101}");
+        EXPECT_EQ(MenuTexts(desk, p.Handle()),
+                  (std::vector<std::string>{"&Restore", "", "SaveAs...", "Open...", "New...",
+                                            "Configuration", "", "&Move", "&Size", "Mi&nimize",
+                                            "Ma&ximize", "", "&Close\tAlt+F4", "",
+                                            "&About Quillo..."}));
+    });
+}
+
+TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
+    RunPanel();
+    const std::vector<std::string> steps = desk.journal.Texts(
+        {"menu append", "zorder", "profile write C:\\Quillo\\Quillo.ini [Contests]",
+         "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00",
+         "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00", "menu insert 1 1002",
+         "create panel.1100", "create panel.1099", "move panel ", "dialog end"});
+    EXPECT_EQ(steps, (std::vector<std::string>{
+        "menu append 0 ", "menu append 16 &About Quillo...", "zorder panel topmost",
+        "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",
+        "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg",
+        "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2",
+        "menu insert 1 1002 Configuration", "create panel.1100 BUTTON F10 xchg",
+        "create panel.1099 BUTTON Send", "zorder panel topmost", "zorder panel top",
+        "move panel 40 40 406 125 repaint", "dialog end panel 2"}));
+}
+
+struct LayoutRow {
+    const char* name;
+    std::string locations;  // extra "Locations" lines
+    int buttons;
+    int operatingMode;
+    Rect client;
+};
+
+TEST_F(PanelTest, LayoutSizesTheClientAreaToTheContent) {
+    const LayoutRow rows[] = {
+        {"8 buttons, 2 rows", "", 8, 1, {0, 0, 400, 100}},
+        {"7 buttons", "", 7, 1, {0, 0, 400, 100}},
+        {"rows 10", "rows=10\n", 8, 1, {0, 0, 100, 500}},
+        {"pads A and B in CW", "scratchpadA=1\nscratchpadB=1\n", 8, 2, {0, 0, 400, 200}},
+        {"pads in phone", "scratchpadA=1\nscratchpadB=1\n", 8, 3, {0, 0, 400, 100}},
+        {"only pad B", "scratchpadB=1\n", 8, 2, {0, 0, 400, 150}},
+        {"one column", "rows=3\nscratchpadA=1\n", 3, 2, {0, 0, 100, 200}},
+        {"no buttons", "", 0, 2, {0, 0, 0, 100}},
+        {"rows 0", "rows=0\n", 8, 2, {0, 0, 800, 50}},
+    };
+    for (const LayoutRow& row : rows) {
+        PanelFixture f;
+        std::string file = "[Button Map]\n";
+        for (int i = 0; i < row.buttons; ++i) file += "Button0" + std::to_string(i) + "=[F2]|B\n";
+        if (row.buttons == 0) file += "Button00=\n";
+        f.WriteContest(file + "[Locations]\nwidth=100\nheight=50\n" + row.locations);
+        f.RunPanel([&](CQuilloDlg& p) {
+            if (row.buttons == 0) {
+                // An empty first key gets the eight defaults at start; empty it again.
+                f.desk.files.PutFile(kSettingsFile, "[Locations]\nwidth=100\nheight=50\n");
+                p.LoadButtons();
+            }
+            p.operatingMode = row.operatingMode;
+            p.LayoutPanel();
+            EXPECT_EQ(f.Client(), row.client) << row.name;
+        });
+    }
+}
+
+TEST_F(PanelTest, PadsSitInFixedRowsAndPhoneModeHidesThem) {
+    WriteContest("[Locations]\nscratchpadA=1\nscratchpadB=1\n");
+    RunPanel([&](CQuilloDlg& p) {
+        auto rect = [&](int id) {
+            return desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id))->rect;
+        };
+        EXPECT_EQ(rect(1098), (Rect{0, 100, 300, 150}));   // edit A
+        EXPECT_EQ(rect(1099), (Rect{300, 100, 400, 150})); // Send A
+        EXPECT_EQ(rect(1096), (Rect{0, 150, 300, 200}));   // edit B
+        EXPECT_EQ(rect(1094), (Rect{0, 200, 300, 250}));   // edit C: placed, outside the client
+        p.operatingMode = 3;
+        p.LayoutPanel();
+        for (int id : {1094, 1095, 1096, 1097, 1098, 1099}) EXPECT_EQ(rect(id), Rect{}) << id;
+    });
+}
+
+TEST_F(PanelTest, OnTopOffSendsThePanelToTheBottom) {
+    WriteContest("[Locations]\nontop=0\n");
+    RunPanel();
+    const std::vector<std::string> zorder = desk.journal.Texts({"zorder"});
+    EXPECT_EQ(std::vector<std::string>(zorder.end() - 2, zorder.end()),
+              (std::vector<std::string>{"zorder panel notopmost", "zorder panel bottom"}));
+    EXPECT_TRUE(desk.journal.Texts({"foreground panel"}).empty());
+}
+
+TEST_F(PanelTest, ButtonListStopsAtAGapAndAtAHundred) {
+    std::string many = "[Button Map]\n";
+    for (int i = 0; i <= 120; ++i) many += "Button" + std::to_string(100 + i).substr(1) + "=<1>|x\n";
+    WriteContest(many);
+    RunPanel([&](CQuilloDlg& p) {
+        EXPECT_EQ(p.buttonCount, 100u);
+        EXPECT_EQ(ButtonWindows().size(), 100u);
+        EXPECT_EQ(ButtonWindows().back()->controlId, 1199);
+    });
+
+    PanelFixture gap;
+    gap.WriteContest("[Button Map]\nButton00=a|A\nButton01=b|B\nButton02=c|C\nButton03=d|D\n"
+                     "Button04=e|E\nButton06=g|G\n");
+    gap.RunPanel([&](CQuilloDlg& p) { EXPECT_EQ(p.buttonCount, 5u); });
+}
+
+TEST_F(PanelTest, ReloadingButtonsLeavesNoOldButtonBehind) {
+    RunPanel([&](CQuilloDlg& p) {
+        desk.files.PutFile(kSettingsFile, "[Button Map]\nButton00=[F2]|Only|ff\n");
+        p.LoadButtons();
+        p.LayoutPanel();
+        const auto buttons = ButtonWindows();
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0]->text, "Only");
+        EXPECT_EQ(p.buttons[0].textColour, 0xFFu);
+        EXPECT_FALSE(p.buttons[1].Exists());
+    });
+}
+
+TEST_F(PanelTest, MovingWritesThePositionButNotWhileMinimised) {
+    RunPanel([&](CQuilloDlg& p) {
+        desk.journal.Clear();
+        desk.windows.MoveWindow(p.Handle(), 300, 200, 406, 125, true);
+        desk.windows.Find(p.Handle())->iconic = true;
+        desk.windows.MoveWindow(p.Handle(), -32000, -32000, 160, 28, true);
+        EXPECT_EQ(desk.journal.Texts({"profile write"}),
+                  (std::vector<std::string>{
+                      "profile write C:\\Quillo\\Quillo.ini [Locations] xstart=300",
+                      "profile write C:\\Quillo\\Quillo.ini [Locations] ystart=200"}));
+        EXPECT_EQ(p.xStart, 300);
+    });
+    PanelFixture next;
+    next.desk.files.PutFile(kSettingsFile, *desk.files.Read(kSettingsFile));
+    next.RunPanel([&](CQuilloDlg&) { EXPECT_EQ(next.Window().left, 300); });
+}
+
+TEST_F(PanelTest, EnterAndEscapeNeverCloseThePanelButCloseDoes) {
+    WriteContest("[Locations]\nPortA=None\n");
+    const int result = RunPanel([&](CQuilloDlg& p) {
+        for (std::uint32_t key : {kVkReturn, kVkEscape}) {
+            desk.dialogHost.Key(p.Handle(), key);
+            desk.dialogHost.Key(desk.windows.GetDlgItem(p.Handle(), 1098), key);
+            desk.dialogHost.Key(desk.windows.GetDlgItem(p.Handle(), 1101), key);
+        }
+        EXPECT_TRUE(desk.dialogHost.InModalLoop(p.Handle()));
+        desk.dialogHost.Deliver({p.Handle(), kWmSysCommand, kScClose, 0});
+        EXPECT_FALSE(desk.dialogHost.InModalLoop(p.Handle()));
+    });
+    EXPECT_EQ(result, kIdCancel);
+    const std::vector<std::string> closing = desk.journal.Texts({"killtimer", "destroy panel"});
+    ASSERT_GE(closing.size(), 2u);
+    EXPECT_EQ(closing[0], "killtimer panel 3");
+    EXPECT_EQ(closing[1], "destroy panel");
+}
+
+TEST_F(PanelTest, WindowMenuOpensTheAboutBox) {
+    bool shown = false;
+    desk.dialogHost.OnModal(100, [&](WindowHandle about) {
+        shown = true;
+        EXPECT_EQ(desk.windows.Find(about)->text, "About Quillo");
+        desk.dialogHost.Click(desk.windows.GetDlgItem(about, kIdOk));
+    });
+    RunPanel([&](CQuilloDlg& p) {
+        desk.dialogHost.Deliver({p.Handle(), kWmSysCommand, kAboutCommand, 0});
+        EXPECT_TRUE(desk.dialogHost.InModalLoop(p.Handle()));
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(desk.journal.Texts({"dialog end about"}),
+              std::vector<std::string>{"dialog end about 1"});
+}
+
+TEST_F(PanelTest, ButtonsDrawTheirFrameAndColouredLabel) {
+    WriteContest("[Button Map]\nButton00=[F4]|F4 s&p|ff\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.journal.Clear();
+        const WindowHandle button = desk.windows.GetDlgItem(p.Handle(), 1100);
+        for (std::uint32_t state : {0u, kOdsSelected}) {
+            DrawItemInfo item{1100, button, 0x77, {0, 0, 100, 50}, state};
+            desk.windows.SendMessageA(p.Handle(), kWmDrawItem, 1100,
+                                      reinterpret_cast<LParam>(&item));
+        }
+    });
+    EXPECT_EQ(desk.journal.Texts({"draw"}),
+              (std::vector<std::string>{
+                  "draw frame 0 0 100 50 4 16", "draw textcolour 0000FF",
+                  "draw text 0 0 100 50 37 F4 s&p", "draw textcolour 000000",
+                  "draw frame 0 0 100 50 4 528", "draw textcolour 0000FF",
+                  "draw text 0 0 100 50 37 F4 s&p", "draw textcolour 000000"}));
+}
+
+TEST_F(PanelTest, MinimisedPanelPaintsItsIconInTheMiddle) {
+    RunPanel([&](CQuilloDlg& p) {
+        desk.windows.Find(p.Handle())->iconic = true;
+        desk.journal.Clear();
+        desk.windows.SendMessageA(p.Handle(), kWmPaint, 0, 0);
+        EXPECT_EQ(desk.journal.Texts({"draw icon"}),
+                  std::vector<std::string>{"draw icon 184 34 " + std::to_string(p.icon)});
+        EXPECT_EQ(desk.windows.SendMessageA(p.Handle(), kWmQueryDragIcon, 0, 0),
+                  static_cast<LResult>(p.icon));
+    });
+}
+
+TEST_F(PanelTest, HandEditedNonsenseStillGivesAPanel) {
+    const std::string files[] = {
+        "[Locations]\nrows=0\nwidth=-100\nheight=-5\n",
+        "[Locations]\nwidth=99999999\nheight=2147483647\nrows=2147483647\n",
+        "[Locations]\nxstart=-2147483648\nystart=2147483647\n",
+        "[Locations]\nFont Name=No Such Font At All Anywhere Really\nFont Height=-99999\n",
+        "[Button Map]\nButton00=no bar at all\nButton01=[F2]|" + std::string(300, 'L') + "\n",
+        "[Button Map\nButton00=[F2]|F2\n[Locations]]\nrows=x\n",
+    };
+    for (const std::string& bytes : files) {
+        PanelFixture f;
+        f.WriteContest(bytes);
+        f.RunPanel([&](CQuilloDlg& p) {
+            EXPECT_GE(p.rows, 1u);
+            EXPECT_GE(f.Client().Width(), 0);
+            for (const sim::SimWindow* button : f.ButtonWindows()) {
+                EXPECT_LE(button->text.size(), 127u);
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace quillo
