@@ -37,8 +37,8 @@ char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Names match without regard to ASCII case; bytes from 0x80 must be equal, since their
-// case depends on a code page that a file does not name.
+// Names match without regard to case. Only ASCII letters are folded: Windows folds letters
+// from 0x80 by the system's code page, and the program's own names are all ASCII.
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
