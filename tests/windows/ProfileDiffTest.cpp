@@ -1,0 +1,155 @@
+// The project's profile-file implementation against kernel32, case by case: each case's
+// file is written to a real file in a temporary folder, every read and write runs through
+// kernel32 on that file and through the project's implementation on the same bytes, and
+// the results must be identical (and the project's must be Windows' results). Under Wine
+// a case marked as a known Wine difference is held to Windows' results only.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "store/ProfileFormat.h"
+#include "tests/store/ProfileCases.h"
+
+namespace quillo::profile {
+namespace {
+
+using cases::Outcome;
+using cases::Step;
+
+// Wine's ntdll exports its version; Windows' does not.
+bool UnderWine() {
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// A file in the test's own temporary folder, removed with it.
+class TempFolder {
+public:
+    TempFolder() {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        path_ = std::string(temp) + "quillo-profile-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~TempFolder() {
+        WIN32_FIND_DATAA found;
+        const HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                DeleteFileA((path_ + "\\" + found.cFileName).c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(path_.c_str());
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string File(const std::string& name) const { return path_ + "\\" + name + ".ini"; }
+
+private:
+    std::string path_;
+};
+
+void PutFile(const std::string& path, const std::optional<std::string>& bytes) {
+    DeleteFileA(path.c_str());
+    if (!bytes) return;
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &written, nullptr);
+    CloseHandle(file);
+    ASSERT_EQ(written, bytes->size()) << path;
+}
+
+std::string FileBytes(const std::string& path) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "<no file>";
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+Outcome RunKernel32(const Step& step, const std::string& path) {
+    switch (step.kind) {
+    case Step::Kind::Read: {
+        std::vector<char> buffer = cases::ReadBuffer(step.size);
+        const DWORD count =
+            GetPrivateProfileStringA(step.section.c_str(), step.key.c_str(), step.text.c_str(),
+                                     buffer.data(), step.size, path.c_str());
+        return cases::ReadOutcome(buffer, step.size, count);
+    }
+    case Step::Kind::ReadInt:
+        return {GetPrivateProfileIntA(step.section.c_str(), step.key.c_str(), step.intDefault,
+                                      path.c_str()),
+                "", true};
+    case Step::Kind::Write: {
+        const BOOL written = WritePrivateProfileStringA(step.section.c_str(), step.key.c_str(),
+                                                        step.text.c_str(), path.c_str());
+        return {0, FileBytes(path), written != FALSE};
+    }
+    }
+    return {};
+}
+
+class ProfileDiff : public ::testing::TestWithParam<cases::Case> {
+protected:
+    static void SetUpTestSuite() { folder_ = new TempFolder; }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static TempFolder* folder_;
+};
+
+TempFolder* ProfileDiff::folder_ = nullptr;
+
+TEST_P(ProfileDiff, Kernel32AndProjectAgree) {
+    const cases::Case& tested = GetParam();
+    const std::string path = folder_->File(tested.name);
+    PutFile(path, tested.file);
+    std::optional<std::string> file = tested.file;
+    // On Windows every case must agree; under Wine the marked ones may not.
+    const bool knownDifference = UnderWine() && !tested.wineDiffers.empty();
+    std::ostringstream wineGave;
+
+    for (std::size_t i = 0; i < tested.steps.size(); ++i) {
+        const Step& step = tested.steps[i];
+        SCOPED_TRACE(cases::Describe(i, step));
+        const Outcome project = cases::RunProject(step, file);
+        const Outcome kernel32 = RunKernel32(step, path);
+        EXPECT_EQ(project, cases::Expected(step)) << "the project against Windows' result";
+        if (!knownDifference) {
+            EXPECT_EQ(kernel32, project) << "kernel32 against the project";
+        } else if (!(kernel32 == project)) {
+            wineGave << "\n  " << cases::Describe(i, step) << ": Wine gave "
+                     << ::testing::PrintToString(kernel32) << ", Windows gives "
+                     << ::testing::PrintToString(project);
+        }
+    }
+    if (knownDifference) {
+        const std::string differences = wineGave.str();
+        std::cout << "  known Wine difference (" << tested.wineDiffers << ")"
+                  << (differences.empty() ? ": Wine now agrees with Windows" : ":")
+                  << differences << "\n";
+    }
+    DeleteFileA(path.c_str());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<cases::Case>& tested) {
+    return tested.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ProfileDiff, ::testing::ValuesIn(cases::All()), CaseName);
+
+}  // namespace
+}  // namespace quillo::profile
