@@ -24,6 +24,8 @@ static_assert(kWmCreate == WM_CREATE);
 static_assert(kWmDestroy == WM_DESTROY);
 static_assert(kWmMove == WM_MOVE);
 static_assert(kWmSetText == WM_SETTEXT);
+static_assert(kWmGetText == WM_GETTEXT);
+static_assert(kWmGetTextLength == WM_GETTEXTLENGTH);
 static_assert(kWmPaint == WM_PAINT);
 static_assert(kWmClose == WM_CLOSE);
 static_assert(kWmIconEraseBkgnd == WM_ICONERASEBKGND);
@@ -48,6 +50,32 @@ static_assert(kWmLButtonUp == WM_LBUTTONUP);
 static_assert(kWmRButtonDown == WM_RBUTTONDOWN);
 static_assert(kWmParentNotify == WM_PARENTNOTIFY);
 
+static_assert(kCbAddString == CB_ADDSTRING);
+static_assert(kCbGetCount == CB_GETCOUNT);
+static_assert(kCbGetCurSel == CB_GETCURSEL);
+static_assert(kCbGetLbText == CB_GETLBTEXT);
+static_assert(kCbGetLbTextLen == CB_GETLBTEXTLEN);
+static_assert(kCbResetContent == CB_RESETCONTENT);
+static_assert(kCbSetCurSel == CB_SETCURSEL);
+static_assert(kLbAddString == LB_ADDSTRING);
+static_assert(kLbResetContent == LB_RESETCONTENT);
+static_assert(kLbSetCurSel == LB_SETCURSEL);
+static_assert(kLbGetCurSel == LB_GETCURSEL);
+static_assert(kLbGetText == LB_GETTEXT);
+static_assert(kLbGetTextLen == LB_GETTEXTLEN);
+static_assert(kLbGetCount == LB_GETCOUNT);
+static_assert(kCbErr == CB_ERR && kCbErr == LB_ERR);
+
+static_assert(kBmGetCheck == BM_GETCHECK);
+static_assert(kBmSetCheck == BM_SETCHECK);
+static_assert(kBmClick == BM_CLICK);
+static_assert(kBstUnchecked == BST_UNCHECKED);
+static_assert(kBstChecked == BST_CHECKED);
+
+static_assert(kIconSmall == ICON_SMALL);
+static_assert(kIconBig == ICON_BIG);
+static_assert(kScClose == SC_CLOSE);
+
 static_assert(kBnClicked == BN_CLICKED);
 static_assert(kBnDoubleClicked == BN_DOUBLECLICKED);
 
@@ -69,6 +97,24 @@ static_assert(kSwpNoActivate == SWP_NOACTIVATE);
 
 static_assert(kWsChild == WS_CHILD);
 static_assert(kWsVisible == WS_VISIBLE);
+static_assert(kWsPopup == WS_POPUP);
+static_assert(kWsCaption == WS_CAPTION);
+static_assert(kWsSysMenu == WS_SYSMENU);
+static_assert(kWsMinimizeBox == WS_MINIMIZEBOX);
+static_assert(kWsTabStop == WS_TABSTOP);
+static_assert(kWsGroup == WS_GROUP);
+static_assert(kWsVScroll == WS_VSCROLL);
+static_assert(kDsModalFrame == DS_MODALFRAME);
+static_assert(kDsSetFont == DS_SETFONT);
+static_assert(kBsPushButton == BS_PUSHBUTTON);
+static_assert(kBsDefPushButton == BS_DEFPUSHBUTTON);
+static_assert(kBsAutoCheckBox == BS_AUTOCHECKBOX);
+static_assert(kBsAutoRadioButton == BS_AUTORADIOBUTTON);
+static_assert(kBsGroupBox == BS_GROUPBOX);
+static_assert(kSsLeft == SS_LEFT);
+static_assert(kSsIcon == SS_ICON);
+static_assert(kCbsDropDownList == CBS_DROPDOWNLIST);
+static_assert(kLbsNotify == LBS_NOTIFY);
 static_assert(kWsBorder == WS_BORDER);
 static_assert(kBsOwnerDraw == BS_OWNERDRAW);
 static_assert(kEsAutoHScroll == ES_AUTOHSCROLL);
