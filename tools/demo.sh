@@ -50,12 +50,19 @@ cp build/windows/platform/win32/Quillo.exe "$run/"
 
 start quillo Quillo.exe
 quillo=${pids[-1]}
-if ! quillo_wait_for "$quillo" '^Quillo' 30; then
+if ! quillo_wait_for "$quillo" '^' 30; then
   echo "demo: Quillo.exe neither ended nor showed its panel within 30 s" >&2
   exit 1
 fi
 if kill -0 "$quillo" 2>/dev/null; then
-  echo "demo: Quillo's panel is up"
+  quillo_wait_painted "$quillo" '^' 10 || echo "demo: the panel is still unpainted" >&2
+  timeout 10 import -window root "$demo/screenshot.png"
+  echo "demo: the panel is up; screenshot $demo/screenshot.png"
+  # Closed as a user closes it, so it ends through its own shutdown.
+  quillo_close_window "$quillo" && quillo_wait_for "$quillo" "" 15 || true
+fi
+if kill -0 "$quillo" 2>/dev/null; then
+  echo "demo: Quillo.exe did not end after Alt+F4" >&2
 else
   status=0
   wait "$quillo" || status=$?
@@ -68,6 +75,4 @@ if [ -f "$run/Quillo.ini" ]; then
 else
   echo "  (none)"
 fi
-
-timeout 10 import -window root "$demo/screenshot.png"
-echo "demo: screenshot $demo/screenshot.png, program output $demo/quillo.log"
+echo "demo: program output in $demo/quillo.log"

@@ -59,20 +59,50 @@ quillo_display_start() {
   return 1
 }
 
-# quillo_wait_for PID [WINDOW [SECONDS]]: poll until process PID has ended or, when
-# WINDOW (an xdotool name pattern) is given, such a window is shown. Fails after SECONDS
-# (15 unless given); the caller tells the outcomes apart with kill -0.
+# quillo_shown_window PID [NAME]: the X id of a shown window of process PID (Wine marks
+# its windows with their process id) whose name matches the xdotool pattern NAME.
+quillo_shown_window() {
+  xdotool search --all --onlyvisible --pid "$1" --name "${2:-^}" 2>/dev/null | head -n 1
+}
+
+# quillo_wait_for PID [NAME [SECONDS]]: poll until process PID has ended or, when NAME is
+# given, has shown a window whose name matches it ('^' for any). Fails after SECONDS (15
+# unless given); the caller tells the outcomes apart with kill -0.
 quillo_wait_for() {
   # SECONDS counts whole seconds: one more keeps the wait at least as long as asked.
-  local pid=$1 window=${2:-} deadline=$((SECONDS + ${3:-15} + 1))
+  local pid=$1 name=${2:-} deadline=$((SECONDS + ${3:-15} + 1))
   while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || return 0
-    if [ -n "$window" ] && xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-      return 0
+    [ -n "$name" ] && [ -n "$(quillo_shown_window "$pid" "$name")" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# quillo_wait_painted PID [NAME [SECONDS]]: poll until a shown window of process PID has
+# been painted (is no longer all black, as a window is right after it is mapped).
+quillo_wait_painted() {
+  local pid=$1 name=${2:-^} deadline=$((SECONDS + ${3:-15} + 1)) id mean
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(quillo_shown_window "$pid" "$name")
+    if [ -n "$id" ]; then
+      mean=$(timeout 10 import -window "$id" png:- 2>/dev/null |
+             convert png:- -format '%[fx:mean>0.02]' info: 2>/dev/null || true)
+      [ "$mean" = 1 ] && return 0
     fi
     sleep 0.05
   done
   return 1
+}
+
+# quillo_close_window PID [NAME]: Alt+F4 to a shown window of process PID, as a user
+# closes it. No window manager is needed: the focus is set directly and the keys go
+# through XTEST, which Wine takes as real input.
+quillo_close_window() {
+  local id
+  id=$(quillo_shown_window "$@")
+  [ -n "$id" ] || return 1
+  timeout 5 xdotool windowfocus --sync "$id" && timeout 5 xdotool key alt+F4
 }
 
 # quillo_display_stop: end the virtual display that quillo_display_start started, if any.

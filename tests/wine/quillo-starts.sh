@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Quillo.exe alone in an empty folder starts under Wine, writes its settings file there
-# (on a first start the settings file names itself as the contest file) and ends with 0.
+# (on a first start the settings file names itself as the contest file), shows its panel
+# and, closed with Alt+F4 as a user closes it, ends with code 0.
 # Usage: quillo-starts.sh PATH/Quillo.exe
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +28,11 @@ quillo_display_start
 cp "$exe" "$run/Quillo.exe"
 (cd "$run" && exec wine Quillo.exe) >"$log" 2>&1 &
 pid=$!
-quillo_wait_for "$pid" "" 60 || fail "still running after 60 s"
+quillo_wait_for "$pid" '^' 60 || fail "neither ended nor showed a window within 60 s"
+if kill -0 "$pid" 2>/dev/null; then
+  quillo_close_window "$pid" || fail "could not send Alt+F4 to its window"
+  quillo_wait_for "$pid" "" 15 || fail "still running 15 s after Alt+F4"
+fi
 status=0
 wait "$pid" || status=$?
 pid=
