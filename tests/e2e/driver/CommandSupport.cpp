@@ -1,0 +1,40 @@
+#include "CommandSupport.h"
+
+#include <cstdio>
+
+#include "Commands.h"
+#include "Values.h"
+
+namespace driver {
+
+int Report(int code, const std::string& message) {
+    std::fprintf(stderr, "quillo-driver: %s\n", message.c_str());
+    return code;
+}
+
+Target FindTarget(const Arguments& arguments) {
+    if (arguments.selector.Empty()) {
+        return {nullptr, Report(kUsage, arguments.command +
+                                            " needs a window: --title, --exe, --class, --pid, "
+                                            "--hwnd or --foreground")};
+    }
+    const HWND window = FindFirstWindow(arguments.selector);
+    if (window == nullptr) {
+        return {nullptr, Report(kNotThere, "no window matches " + arguments.selector.Describe())};
+    }
+    return {window, kDone};
+}
+
+std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>& words,
+                                                   std::size_t first, std::size_t count) {
+    if (words.size() < first + count) return std::nullopt;
+    std::vector<std::int64_t> values;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const std::optional<std::int64_t> value = ParseValue(words[i]);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace driver

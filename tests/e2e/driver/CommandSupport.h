@@ -1,0 +1,31 @@
+// What every command does the same way: finding its window, reading its numbers and
+// saying what went wrong.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+
+namespace driver {
+
+// Prints "quillo-driver: message" on stderr and gives back `code`.
+int Report(int code, const std::string& message);
+
+// The first window the selector names; without one, `window` is null, stderr says why
+// and `failure` is the exit code.
+struct Target {
+    HWND window = nullptr;
+    int failure = 0;
+};
+Target FindTarget(const Arguments& arguments);
+
+// Words first .. first + count - 1 as values, or nothing when one is missing or no number.
+std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>& words,
+                                                   std::size_t first, std::size_t count);
+
+}  // namespace driver

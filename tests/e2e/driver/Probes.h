@@ -1,0 +1,24 @@
+// What the driver reads from other processes' windows and from the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace driver {
+
+// The text the window manager keeps for a window; never blocks on a hung program.
+std::string WindowTitle(HWND window);
+// The text the window itself reports (WM_GETTEXT): what an edit control holds now.
+std::string WindowText(HWND window);
+std::string WindowClass(HWND window);
+DWORD WindowProcess(HWND window);
+// The image file name of a process ("Quillo.exe"), or "" when it cannot be read.
+std::string ProcessImageName(DWORD pid);
+// A handle as the driver prints it and reads it back: 0x followed by hex digits.
+std::string HandleText(HWND window);
+// The screen pixel as RRGGBB, or nothing off the screen.
+std::optional<std::string> ScreenPixel(int x, int y);
+
+}  // namespace driver

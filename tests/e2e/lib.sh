@@ -1,0 +1,170 @@
+# Sourced by the end-to-end tests and the executable benchmark. One run has its own
+# virtual display, the e2e prefix to itself and one persistent wineserver; it starts
+# programs in folders of their own, polls for what it expects, and on exit ends every
+# process it started by its own id, then the server and the display.
+# Functions only; nothing runs when the file is sourced.
+
+e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$e2e_lib/../../tools/wine-env.sh"
+
+# Every wait polls in steps of this many seconds and gives up after E2E_LIMIT seconds.
+E2E_STEP=0.05
+E2E_LIMIT=15
+
+# e2e_begin NAME WORK DRIVER: starts a run called NAME. WORK holds the prefix (made on
+# first use) and the run's folder WORK/NAME, emptied first, where logs, screenshots and
+# program folders stay for a look after the run. DRIVER is quillo-driver.exe.
+e2e_begin() {
+  E2E_NAME=$1
+  mkdir -p "$2"
+  E2E_WORK=$(cd "$2" && pwd)
+  E2E_OUT=$E2E_WORK/$E2E_NAME
+  E2E_DRIVER=$3
+  declare -gA E2E_PIDS=()
+  [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER"
+  rm -rf "$E2E_OUT"
+  mkdir -p "$E2E_OUT"
+  trap e2e_end EXIT
+  trap 'exit 1' INT TERM HUP
+
+  # One run at a time on the prefix, whoever starts it (ctest, the benchmark, a developer).
+  # No child may hold the lock after the run, so each starts with it closed.
+  exec {E2E_LOCK}>"$E2E_WORK/wineprefix.run-lock"
+  flock -w 300 "$E2E_LOCK" || e2e_fail "the prefix stayed busy for 300 s"
+  # Always a display of our own: the user's desktop would show in the screenshots.
+  unset DISPLAY
+  quillo_display_start {E2E_LOCK}>&- || e2e_fail "no virtual display"
+  quillo_wine_prefix "$E2E_WORK/wineprefix" {E2E_LOCK}>&-
+  # A server left by a run that was killed (a ctest timeout) still knows that display.
+  wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true
+  wineserver -w >/dev/null 2>&1 {E2E_LOCK}>&- || true
+  quillo_wine_server_keep {E2E_LOCK}>&-
+}
+
+# e2e_end: the EXIT trap. Ends what the run started, each by its own id, then the server
+# of our prefix and our display.
+e2e_end() {
+  local name
+  for name in "${!E2E_PIDS[@]}"; do
+    e2e_stop "$name"
+  done
+  quillo_wine_stop
+  [ -z "${E2E_LOCK:-}" ] || exec {E2E_LOCK}>&-
+}
+
+# e2e_fail MESSAGE: says what went wrong, under the run's name, and ends the run.
+e2e_fail() {
+  echo "${E2E_NAME:-e2e}: $*" >&2
+  exit 1
+}
+
+# e2e_expect WHAT EXPECTED ACTUAL: fails unless ACTUAL is EXPECTED, naming both.
+e2e_expect() {
+  [ "$2" = "$3" ] || e2e_fail "$1: expected '$2', saw '$3'"
+}
+
+# e2e_now_ms: the wall clock in milliseconds.
+e2e_now_ms() {
+  local micro=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$micro / 1000))
+}
+
+# e2e_poll SECONDS COMMAND...: runs COMMAND every step until it succeeds; fails after
+# SECONDS.
+e2e_poll() {
+  local deadline=$(($(e2e_now_ms) + $1 * 1000))
+  shift
+  until "$@"; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || return 1
+    sleep "$E2E_STEP"
+  done
+}
+
+# e2e_gone PID: whether process PID has ended.
+e2e_gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# e2e_start NAME FOLDER PROGRAM [ARGUMENTS...]: runs a Windows program under Wine with
+# FOLDER as its working folder and its output in the run's NAME.log; remembers its id.
+e2e_start() {
+  local name=$1 folder=$2
+  shift 2
+  (cd "$folder" && exec wine "$@") >"$E2E_OUT/$name.log" 2>&1 {E2E_LOCK}>&- &
+  E2E_PIDS[$name]=$!
+}
+
+# e2e_pid NAME: the process id of the program started as NAME.
+e2e_pid() {
+  echo "${E2E_PIDS[$1]:?no program started as $1}"
+}
+
+# e2e_running NAME: whether the program started as NAME is still running.
+e2e_running() {
+  kill -0 "$(e2e_pid "$1")" 2>/dev/null
+}
+
+# e2e_exit_code NAME VARIABLE [SECONDS]: waits until the program started as NAME ends
+# and puts its exit code in VARIABLE; fails when it still runs after SECONDS (E2E_LIMIT
+# unless given). Not in $(...): only this shell can collect its own child's code.
+e2e_exit_code() {
+  local pid status=0
+  pid=$(e2e_pid "$1")
+  e2e_poll "${3:-$E2E_LIMIT}" e2e_gone "$pid" || return 1
+  wait "$pid" || status=$?
+  unset "E2E_PIDS[$1]"
+  printf -v "$2" '%s' "$status"
+}
+
+# e2e_stop NAME: ends the program started as NAME by its own id, if it still runs.
+e2e_stop() {
+  local pid=${E2E_PIDS[$1]:-}
+  [ -n "$pid" ] || return 0
+  if kill "$pid" 2>/dev/null; then
+    e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+  unset "E2E_PIDS[$1]"
+}
+
+# e2e_driver COMMAND [OPTIONS] [WORDS]: runs quillo-driver.exe (see its usage); its
+# output is what it read, its exit code whether the window or condition was there.
+e2e_driver() {
+  wine "$E2E_DRIVER" "$@" {E2E_LOCK}>&-
+}
+
+# e2e_wait [OPTIONS] CONDITION...: the driver's wait with the run's limit.
+e2e_wait() {
+  e2e_driver wait --timeout $((E2E_LIMIT * 1000)) "$@"
+}
+
+# e2e_screenshot NAME FILE: polls until a window of the program started as NAME is shown
+# and painted, then saves it as a PNG.
+e2e_screenshot() {
+  local pid id
+  pid=$(e2e_pid "$1")
+  quillo_wait_painted "$pid" '^' "$E2E_LIMIT" || return 1
+  id=$(quillo_shown_window "$pid")
+  timeout 10 import -window "$id" "$2"
+}
+
+# e2e_profile FILE SECTION [KEY]: reads a profile file as kernel32 does (names in any
+# case, the first match wins, blanks around names and values dropped): the value of KEY,
+# or without KEY every "key=value" line of the section. Fails when nothing is there.
+e2e_profile() {
+  [ -f "$1" ] || return 1
+  tr -d '\r' <"$1" | awk -v section="$2" -v key="${3-}" '
+    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+    /^[ \t]*\[/ {
+      name = trim($0); sub(/^\[/, "", name); sub(/\].*$/, "", name)
+      if (inside) exit
+      inside = tolower(trim(name)) == tolower(section)
+      next
+    }
+    inside && index($0, "=") {
+      k = trim(substr($0, 1, index($0, "=") - 1)); v = trim(substr($0, index($0, "=") + 1))
+      if (key == "") { print k "=" v; found = 1 }
+      else if (tolower(k) == tolower(key)) { print v; found = 1; exit }
+    }
+    END { exit !found }'
+}
