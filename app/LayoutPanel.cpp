@@ -31,6 +31,7 @@ void CQuilloDlg::LayoutPanel() {
         buttons[i].Move(grid.buttons[i], false);
     }
 
+    activeRadio = UpdateActiveRadio();
     // The pads follow the operating mode as the active-radio scan leaves it.
     input.operatingMode = operatingMode;
     const PanelLayoutResult layout = ComputePanelLayout(input);

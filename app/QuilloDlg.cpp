@@ -1,16 +1,18 @@
 #include "app/QuilloDlg.h"
 
 #include "app/AboutDlg.h"
+#include "engine/Ports.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "store/ContestFile.h"
 
 namespace quillo {
 
-CQuilloDlg::CQuilloDlg(const Platform& platform)
+CQuilloDlg::CQuilloDlg(const Platform& platform, LoggerRecord& logger)
     : Dialog(platform, resources::PanelTemplate(), 0),
       icon(platform.windows.LoadIcon(resources::kIcon)),
-      panelFont(platform.graphics) {
+      panelFont(platform.graphics),
+      logger_(logger) {
     for (CQuilloButton& button : buttons) button.SetGraphics(platform.graphics);
 }
 
@@ -20,6 +22,7 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmPaint, &CQuilloDlg::OnPaint},
         {kWmQueryDragIcon, &CQuilloDlg::OnQueryDragIcon},
         {kWmMove, &CQuilloDlg::OnMove},
+        {kWmTimer, &CQuilloDlg::OnTimer},
     };
     return DispatchMessageTable<CQuilloDlg>(*this, kMessages, message, wParam, lParam);
 }
@@ -35,11 +38,10 @@ bool CQuilloDlg::PreTranslateMessage(const WindowMessage& message) {
 }
 
 bool CQuilloDlg::DestroyWindow() {
-    platform_.windows.KillTimer(Handle(), kPollTimer);
-    for (SerialHandle* port : {&portA, &portB, &portAB}) {
-        if (*port != kInvalidSerial) platform_.serial.CloseHandle(*port);
-        *port = kInvalidSerial;
-    }
+    platform_.windows.KillTimer(Handle(), kPollTimerId);
+    RadioPorts ports = Ports();
+    ClosePorts(platform_, ports);
+    SetPorts(ports);
     return Dialog::DestroyWindow();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/QuilloButton.h"
+#include "engine/ActiveRadio.h"
+#include "engine/LoggerWindows.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "store/Profile.h"
@@ -16,7 +18,6 @@ namespace quillo {
 
 inline constexpr int kFirstButtonId = 1100;
 inline constexpr int kLastButtonId = 1200;
-inline constexpr std::uintptr_t kPollTimer = 3;
 
 // Window-menu commands of the panel.
 inline constexpr std::uintptr_t kAboutCommand = 0x0010;
@@ -31,7 +32,8 @@ inline constexpr std::array<int, 3> kScratchEditIds = {1098, 1096, 1094};
 
 class CQuilloDlg : public Dialog {
 public:
-    explicit CQuilloDlg(const Platform& platform);
+    // `logger` is the process's record of the logger's windows; tests bring their own.
+    explicit CQuilloDlg(const Platform& platform, LoggerRecord& logger = ProcessLoggerRecord());
 
     // The record, in declaration order.
     IconHandle icon = 0;
@@ -73,10 +75,20 @@ public:
     // Reads the contest file's layout, places everything and sizes the panel to it.
     void LayoutPanel();
 
+    // Refreshes the active radio, the mode, the title, the frames and the DTR line.
+    int UpdateActiveRadio();
+    // Reopens the ports the contest file names and restarts the poll timer.
+    void OpenPorts();
+    // The discovery pass; it stores the active radio when the logger is there.
+    void FindLoggerWindows(int scanMode);
+    LoggerRecord& logger() const { return logger_; }
+
 protected:
     std::optional<LResult> OnMessage(MessageId message, WParam wParam, LParam lParam) override;
 
 private:
+    RadioPorts Ports() const;
+    void SetPorts(const RadioPorts& ports);
     ProfileFile Contest() const { return {platform_.profiles, contestPath}; }
     void AddWindowMenuAbout();
     void AddWindowMenuContestItems();
@@ -86,6 +98,9 @@ private:
     LResult OnPaint(WParam, LParam);
     LResult OnQueryDragIcon(WParam, LParam);
     LResult OnMove(WParam, LParam);
+    LResult OnTimer(WParam timerId, LParam);
+
+    LoggerRecord& logger_;
 };
 
 }  // namespace quillo

@@ -1,5 +1,6 @@
 // The panel's start-up sequence and the controls it creates once.
 #include "app/QuilloDlg.h"
+#include "engine/Discovery.h"
 #include "resources/ResourceIds.h"
 #include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
@@ -18,6 +19,8 @@ bool CQuilloDlg::OnInitDialog() {
     contestPath = paths.contestPath;
     SeedContestFile(Contest());
     SeedCommandCatalogue(ProfileFile{platform_.profiles, settingsPath});
+    OpenPorts();
+    FindLoggerWindows(kScanEverything);
 
     AddWindowMenuContestItems();
     LoadButtons();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -179,10 +181,12 @@ TEST_F(PanelTest, EnterAndEscapeNeverCloseThePanelButCloseDoes) {
         EXPECT_FALSE(desk.dialogHost.InModalLoop(p.Handle()));
     });
     EXPECT_EQ(result, kIdCancel);
+    // Closing stops the poll timer right before the window goes.
     const std::vector<std::string> closing = desk.journal.Texts({"killtimer", "destroy panel"});
-    ASSERT_GE(closing.size(), 2u);
-    EXPECT_EQ(closing[0], "killtimer panel 3");
-    EXPECT_EQ(closing[1], "destroy panel");
+    const auto destroyed = std::find(closing.begin(), closing.end(), "destroy panel");
+    ASSERT_NE(destroyed, closing.end());
+    ASSERT_NE(destroyed, closing.begin());
+    EXPECT_EQ(*(destroyed - 1), "killtimer panel 3");
 }
 
 TEST_F(PanelTest, WindowMenuOpensTheAboutBox) {

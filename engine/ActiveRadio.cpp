@@ -1,0 +1,73 @@
+#include "engine/ActiveRadio.h"
+
+#include <string>
+
+#include "engine/CivFrame.h"
+#include "engine/WindowSearch.h"
+#include "platform/Win32Constants.h"
+#include "store/Numbers.h"
+
+namespace quillo {
+namespace {
+
+// Status texts are read through 32 characters: frequency and mode fit in far fewer.
+constexpr int kStatusBuffer = 32;
+// The logger needs a moment in the foreground before its focus shows on the screen.
+constexpr unsigned kForegroundPause = 50;
+constexpr Colour kWhite = 0x00FFFFFF;
+
+void SendFrame(const Platform& platform, SerialHandle port, std::string_view statusText) {
+    if (port == kInvalidSerial) return;
+    const std::optional<CivFrame> frame = BuildCivFrame(statusText);
+    if (!frame) return;
+    std::size_t written = 0;
+    platform.serial.WriteFile(port, frame->data(), frame->size(), &written);
+}
+
+}  // namespace
+
+int OperatingModeOf(std::string_view statusText) {
+    if (statusText.find("CW") != std::string_view::npos) return kModeCw;
+    if (statusText.find("FSK") != std::string_view::npos) return kModeRtty;
+    return kModePhone;
+}
+
+int UpdateActiveRadio(const Platform& platform, const LoggerWindows& logger,
+                      const RadioPorts& ports, const ActiveRadioTarget& target) {
+    WindowSystem& windows = platform.windows;
+    windows.SetForegroundWindow(logger.mainWindow);
+    platform.system.Sleep(kForegroundPause);
+
+    // The focus shows as a white corner on the screen, not in the logger's window: a
+    // window covering the corner decides what is read.
+    const DeviceContext screen = platform.graphics.GetScreenDC();
+    int found = -1;
+    for (int radio = 0; radio < 4; ++radio) {
+        const WindowHandle entry = windows.GetDlgItem(logger.entryBar, kFirstEntryWindowId + radio);
+        if (entry == 0) break;
+        char buffer[kStatusBuffer] = {};
+        windows.GetDlgItemTextA(logger.entryBar, kFirstStatusTextId + radio, buffer, sizeof buffer);
+        const std::string status(buffer, std::char_traits<char>::length(buffer));
+        if (ReadLeadingInt32(status, 10).value == 0) continue;
+        Rect rect;
+        windows.GetWindowRect(entry, &rect);
+        if (radio == 0) SendFrame(platform, ports.portA, status);
+        if (radio == 1) SendFrame(platform, ports.portB, status);
+        if (platform.graphics.GetPixel(screen, rect.left, rect.top) != kWhite) continue;
+        if (target.operatingMode != nullptr) *target.operatingMode = OperatingModeOf(status);
+        windows.SetWindowTextA(target.panel, status);
+        found = radio;
+        if (ports.portAB != kInvalidSerial) {
+            const bool assert = (radio == 0) != ports.reverseAB;
+            platform.serial.EscapeCommFunction(ports.portAB, assert ? kSetDtr : kClrDtr);
+        }
+    }
+    platform.graphics.ReleaseScreenDC(screen);
+    if (found < 0) {
+        windows.SetWindowTextA(target.panel, "No Entry Window");
+        return 0;
+    }
+    return found;
+}
+
+}  // namespace quillo
