@@ -22,23 +22,36 @@ e2e_begin() {
   E2E_DRIVER=$3
   declare -gA E2E_PIDS=()
   [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER"
-  rm -rf "$E2E_OUT"
-  mkdir -p "$E2E_OUT"
-  trap e2e_end EXIT
-  trap 'exit 1' INT TERM HUP
-
   # One run at a time on the prefix, whoever starts it (ctest, the benchmark, a developer).
   # No child may hold the lock after the run, so each starts with it closed.
   exec {E2E_LOCK}>"$E2E_WORK/wineprefix.run-lock"
   flock -w 300 "$E2E_LOCK" || e2e_fail "the prefix stayed busy for 300 s"
+  # Only now: a run that never got the lock must not end the running one's processes.
+  trap e2e_end EXIT
+  trap 'exit 1' INT TERM HUP
+  rm -rf "$E2E_OUT"
+  mkdir -p "$E2E_OUT"
+  e2e_end_stale_display
   # Always a display of our own: the user's desktop would show in the screenshots.
   unset DISPLAY
   quillo_display_start {E2E_LOCK}>&- || e2e_fail "no virtual display"
+  echo "$QUILLO_XVFB_PID $DISPLAY" >"$E2E_WORK/display"
   quillo_wine_prefix "$E2E_WORK/wineprefix" {E2E_LOCK}>&-
-  # A server left by a run that was killed (a ctest timeout) still knows that display.
+  # A server left by a run that was killed (a ctest timeout) still serves its old display.
   wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true
   wineserver -w >/dev/null 2>&1 {E2E_LOCK}>&- || true
   quillo_wine_server_keep {E2E_LOCK}>&-
+}
+
+# e2e_end_stale_display: ends the display of an earlier run that was killed outright (a
+# ctest timeout kills the script, not what it started), known by its id and number.
+e2e_end_stale_display() {
+  local pid display
+  read -r pid display 2>/dev/null <"$E2E_WORK/display" || return 0
+  if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q "^Xvfb $display "; then
+    kill "$pid" 2>/dev/null || true
+  fi
+  rm -f "$E2E_WORK/display"
 }
 
 # e2e_end: the EXIT trap. Ends what the run started, each by its own id, then the server
@@ -49,6 +62,7 @@ e2e_end() {
     e2e_stop "$name"
   done
   quillo_wine_stop
+  rm -f "$E2E_WORK/display"
   [ -z "${E2E_LOCK:-}" ] || exec {E2E_LOCK}>&-
 }
 
