@@ -10,12 +10,6 @@
 namespace quillo {
 namespace {
 
-// GetSystemMetrics indexes the ordering needs.
-constexpr int kSmCxFrame = 32;
-constexpr int kSmCyMenu = 15;
-constexpr int kSmCxFullScreen = 16;
-constexpr int kSmCyFullScreen = 17;
-
 // writelog.ini's path is built in 128 characters, as the logger's own folder fits.
 constexpr std::size_t kIniPathBuffer = 128;
 

@@ -135,6 +135,10 @@ inline constexpr int kSmCyScreen = 1;
 inline constexpr int kSmCxIcon = 11;
 inline constexpr int kSmCyIcon = 12;
 inline constexpr int kSmCyCaption = 4;
+inline constexpr int kSmCyMenu = 15;
+inline constexpr int kSmCxFullScreen = 16;
+inline constexpr int kSmCyFullScreen = 17;
+inline constexpr int kSmCxFrame = 32;
 inline constexpr int kSmCxDoubleClk = 36;
 
 // Drawing.

@@ -30,9 +30,15 @@ void SimFileSystem::PutFile(const std::string& path, std::string bytes) {
 void SimFileSystem::RemoveFile(const std::string& path) { files_.erase(Fold(path)); }
 
 std::optional<std::string> SimFileSystem::Read(const std::string& path) const {
+    ++reads_[Fold(path)];
     const auto found = files_.find(Fold(path));
     if (found == files_.end()) return std::nullopt;
     return found->second;
+}
+
+int SimFileSystem::ReadCount(const std::string& path) const {
+    const auto found = reads_.find(Fold(path));
+    return found == reads_.end() ? 0 : found->second;
 }
 
 bool SimFileSystem::CanWrite(const std::string& path) const {

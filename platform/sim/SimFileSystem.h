@@ -18,6 +18,8 @@ public:
     void RemoveFile(const std::string& path);
 
     std::optional<std::string> Read(const std::string& path) const;
+    // How often the program read the file, so a test can tell it was left alone.
+    int ReadCount(const std::string& path) const;
     // False when the folder is missing or the file is read-only; the caller journals.
     bool Write(const std::string& path, const std::string& bytes);
     bool Move(const std::string& from, const std::string& to);
@@ -29,6 +31,7 @@ private:
     std::map<std::string, std::string> files_;  // folded path -> bytes
     std::set<std::string> folders_;             // folded
     std::set<std::string> readOnly_;            // folded
+    mutable std::map<std::string, int> reads_;  // folded path -> reads
 };
 
 }  // namespace quillo::sim

@@ -393,6 +393,10 @@ int SimWindowSystem::GetSystemMetrics(int index) {
         case kSmCxIcon:
         case kSmCyIcon: return 32;
         case kSmCyCaption: return 19;
+        case kSmCyMenu: return 19;
+        case kSmCxFullScreen: return screenWidth;
+        case kSmCyFullScreen: return screenHeight - 19;  // below a maximised caption
+        case kSmCxFrame: return 4;
         case kSmCxDoubleClk: return 4;
         default: return 0;
     }

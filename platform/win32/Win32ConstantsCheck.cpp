@@ -133,6 +133,10 @@ static_assert(kSmCyScreen == SM_CYSCREEN);
 static_assert(kSmCxIcon == SM_CXICON);
 static_assert(kSmCyIcon == SM_CYICON);
 static_assert(kSmCyCaption == SM_CYCAPTION);
+static_assert(kSmCyMenu == SM_CYMENU);
+static_assert(kSmCxFullScreen == SM_CXFULLSCREEN);
+static_assert(kSmCyFullScreen == SM_CYFULLSCREEN);
+static_assert(kSmCxFrame == SM_CXFRAME);
 static_assert(kSmCxDoubleClk == SM_CXDOUBLECLK);
 
 static_assert(kDfcButton == DFC_BUTTON);

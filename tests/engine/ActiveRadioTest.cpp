@@ -1,0 +1,137 @@
+#include "engine/ActiveRadio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Discovery.h"
+#include "tests/engine/LoggerScene.h"
+
+namespace quillo {
+namespace {
+
+constexpr char kFrame14025[] = "FE FE 00 56 00 00 50 02 14 00 FD";
+constexpr char kFrame7025[] = "FE FE 00 56 00 00 50 02 07 00 FD";
+
+// A panel with ports A, B and A/B open, and a logger to scan.
+struct RadioDesk {
+    RadioDesk() {
+        panel = desk.windows.AddTopLevel("panel", "Quillo", "#32770", {40, 40, 446, 165});
+        desk.serial.AddPort("A");
+        desk.serial.AddPort("B");
+        desk.serial.AddPort("AB");
+        ports = {desk.serial.CreateFileA("A"), desk.serial.CreateFileA("B"),
+                 desk.serial.CreateFileA("AB"), false};
+    }
+    void Logger(Dock dock = Dock::Main) {
+        scene.Main();
+        scene.EntryBar(dock);
+    }
+    int Update() {
+        FindLoggerWindows(platform, logger, 3, {});
+        desk.journal.Clear();
+        return UpdateActiveRadio(platform, logger, ports, {panel, &mode});
+    }
+    std::string Title() { return desk.windows.Find(panel)->text; }
+
+    sim::SimDesktop desk;
+    Platform platform = desk.platform();
+    LoggerScene scene{desk};
+    LoggerWindows logger;
+    RadioPorts ports;
+    WindowHandle panel = 0;
+    int mode = 1;
+};
+
+class ActiveRadioTest : public ::testing::Test, public RadioDesk {};
+
+TEST_F(ActiveRadioTest, FramesGoOutForRadiosZeroAndOneWhicheverIsActive) {
+    Logger();
+    scene.Radio(0, "14025 CW", false);
+    scene.Radio(1, "7025 FSK", true);
+    EXPECT_EQ(Update(), 1);
+    EXPECT_EQ(desk.journal.Texts(), (std::vector<std::string>{
+        "foreground main", "sleep 50", "serial write A " + std::string(kFrame14025),
+        "serial write B " + std::string(kFrame7025), "title panel 7025 FSK",
+        "serial dtr AB clear"}));
+    EXPECT_EQ(mode, kModeRtty);
+}
+
+TEST_F(ActiveRadioTest, NoLoggerMeansNoEntryWindowAndNothingOnThePorts) {
+    mode = kModeCw;
+    EXPECT_EQ(Update(), 0);
+    EXPECT_EQ(Title(), "No Entry Window");
+    EXPECT_TRUE(desk.journal.Texts({"serial"}).empty());
+    EXPECT_EQ(mode, kModeCw);
+}
+
+TEST_F(ActiveRadioTest, StatusTextsDecideWhoTakesPart) {
+    Logger();
+    scene.Radio(0, "0 CW", true);          // no frequency: invisible
+    scene.Radio(1, "USB 14200", true);     // begins with letters: invisible
+    EXPECT_EQ(Update(), 0);
+    EXPECT_EQ(Title(), "No Entry Window");
+    EXPECT_TRUE(desk.journal.Texts({"serial"}).empty());
+}
+
+TEST_F(ActiveRadioTest, TheLastWhiteEntryWindowWinsAndOnlyExistingRadiosAreRead) {
+    Logger();
+    scene.Radio(0, "14025 CW", true);
+    scene.Radio(1, "21025 CW FSK", true);
+    // No entry window 1102: radio 3 is never looked at even though it is white.
+    desk.windows.AddChild(logger.entryBar, "status3", 1203, "28025 USB", "Static", {});
+    EXPECT_EQ(Update(), 1);
+    EXPECT_EQ(Title(), "21025 CW FSK");
+    EXPECT_EQ(mode, kModeCw);
+    EXPECT_EQ(desk.journal.Texts({"title"}),
+              (std::vector<std::string>{"title panel 14025 CW", "title panel 21025 CW FSK"}));
+}
+
+TEST_F(ActiveRadioTest, TheModeComesFromTheStatusText) {
+    const std::pair<const char*, int> cases[] = {
+        {"14025 CW", kModeCw}, {"7025 FSK", kModeRtty}, {"14200 USB", kModePhone},
+        {"3750 LSB", kModePhone}, {"7025 FSK CW", kModeCw}, {"7025 cw", kModePhone},
+    };
+    for (const auto& [status, expected] : cases) EXPECT_EQ(OperatingModeOf(status), expected) << status;
+}
+
+TEST_F(ActiveRadioTest, DtrFollowsTheActiveRadioAndReverseAB) {
+    struct Case {
+        int active;
+        bool reverse;
+        bool asserted;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, false}, {3, false, false},
+                          {0, true, false}, {1, true, true}, {2, true, true}};
+    for (const Case& c : cases) {
+        RadioDesk d;
+        d.Logger();
+        for (int r = 0; r < 4; ++r) d.scene.Radio(r, "14025 CW", r == c.active);
+        d.ports.reverseAB = c.reverse;
+        EXPECT_EQ(d.Update(), c.active);
+        EXPECT_EQ(d.desk.serial.Port("AB")->dtr, std::vector<bool>{c.asserted})
+            << c.active << " " << c.reverse;
+    }
+}
+
+TEST_F(ActiveRadioTest, NoActiveRadioKeepsTheDtrLine) {
+    Logger();
+    const WindowHandle entry = scene.Radio(0, "14025 CW", true);
+    Update();
+    scene.SetFocused(entry, false);
+    Update();
+    EXPECT_EQ(desk.serial.Port("AB")->dtr, std::vector<bool>{true});
+}
+
+TEST_F(ActiveRadioTest, ClosedPortsAreLeftAlone) {
+    Logger();
+    scene.Radio(0, "14025 CW", true);
+    ports = {};
+    EXPECT_EQ(Update(), 0);
+    EXPECT_EQ(Title(), "14025 CW");
+    EXPECT_TRUE(desk.journal.Texts({"serial"}).empty());
+}
+
+}  // namespace
+}  // namespace quillo
