@@ -14,7 +14,15 @@ struct DialogState {
     bool adopted = false;  // the window owns the state and frees it when destroyed
     bool ended = false;
     int result = 0;
+    HWND disabledOwner = nullptr;  // enabled again before the dialog hides
 };
+
+// The owner must be enabled before the dialog hides, or Windows finds no window to hand
+// the activation to and the owner is left without the keyboard.
+void EnableOwner(DialogState& state) {
+    if (state.disabledOwner != nullptr) EnableWindow(state.disabledOwner, TRUE);
+    state.disabledOwner = nullptr;
+}
 
 DialogState* StateOf(HWND window) {
     return reinterpret_cast<DialogState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -102,8 +110,10 @@ int Win32DialogHost::RunModalLoop(
     DialogState* state = StateOf(window);
     if (state == nullptr) return -1;
     const HWND owner = GetWindow(window, GW_OWNER);
-    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
-    if (disableOwner) EnableWindow(owner, FALSE);
+    if (owner != nullptr && IsWindowEnabled(owner)) {
+        EnableWindow(owner, FALSE);
+        state->disabledOwner = owner;
+    }
     if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOWNORMAL);
 
     MSG message;
@@ -129,8 +139,7 @@ int Win32DialogHost::RunModalLoop(
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    // The owner must be enabled before the dialog goes, or the focus leaves the program.
-    if (disableOwner) EnableWindow(owner, TRUE);
+    EnableOwner(*state);
     return state->result;
 }
 
@@ -140,6 +149,7 @@ void Win32DialogHost::EndModalLoop(WindowHandle dialog, int result) {
     if (state == nullptr || state->ended) return;
     state->ended = true;
     state->result = result;
+    EnableOwner(*state);
     ShowWindow(window, SW_HIDE);
     PostMessageA(window, WM_NULL, 0, 0);  // wakes the loop
 }
