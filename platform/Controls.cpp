@@ -49,6 +49,11 @@ std::string Control::GetText(int bufferSize) const {
     return ReadBounded(*this, kWmGetText, static_cast<WParam>(bufferSize), bufferSize);
 }
 
+std::string Control::GetWholeText() const {
+    const LResult length = Send(kWmGetTextLength, 0, 0);
+    return length > 0 ? GetText(static_cast<int>(length) + 1) : std::string();
+}
+
 void Control::SetText(const std::string& text) const {
     if (Exists()) windows_->SetWindowTextA(handle_, text);
 }

@@ -30,6 +30,8 @@ public:
 
     // At most bufferSize - 1 characters of the control's text.
     std::string GetText(int bufferSize) const;
+    // All of the control's text, however long.
+    std::string GetWholeText() const;
     void SetText(const std::string& text) const;
     void SetFont(FontHandle font, bool redraw) const;
     void Move(const Rect& rect, bool repaint) const;
