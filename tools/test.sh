@@ -24,11 +24,26 @@ cmake --preset host >/dev/null
 cmake --build --preset host
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 log=$(mktemp)
 status=0
 ctest --preset host -j "$(nproc)" 2>&1 | tee -a "$log" || status=1
 ctest --preset windows 2>&1 | tee -a "$log" || status=1
+
+# The command-string fuzzer for a bounded time; a fault leaves its input in build/fuzz.
+fuzz=build/fuzz
+mkdir -p "$fuzz/corpus"
+if (cd "$fuzz" && ./fuzz/command_string_fuzz -max_total_time=20 corpus >run.log 2>&1); then
+  echo "fuzz: $(grep -o 'Done [0-9]* runs' "$fuzz/run.log" | head -n 1), no fault"
+  echo "100% tests passed, 0 tests failed out of 1" >>"$log"
+else
+  tail -n 30 "$fuzz/run.log"
+  echo "fuzz: the command-string fuzzer found a fault (build/fuzz/run.log)"
+  echo "0% tests passed, 1 tests failed out of 1" >>"$log"
+  status=1
+fi
 
 # One closing line for both runs.
 passed=0
