@@ -32,6 +32,7 @@ e2e_begin() {
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT"
   e2e_end_stale_display
+  e2e_end_stale_serial
   # Always a display of our own: the user's desktop would show in the screenshots.
   unset DISPLAY
   quillo_display_start {E2E_LOCK}>&- || e2e_fail "no virtual display"
@@ -62,7 +63,7 @@ e2e_end() {
     e2e_stop "$name"
   done
   quillo_wine_stop
-  rm -f "$E2E_WORK/display"
+  rm -f "$E2E_WORK/display" "$E2E_WORK/serial"
   [ -z "${E2E_LOCK:-}" ] || exec {E2E_LOCK}>&-
 }
 
@@ -181,4 +182,103 @@ e2e_profile() {
       else if (tolower(k) == tolower(key)) { print v; found = 1; exit }
     }
     END { exit !found }'
+}
+
+# --- Serial ports ---------------------------------------------------------------------
+# A COM port of a run is a pseudo-terminal made by socat, mapped through Wine's Ports key.
+# socat copies what the Windows side writes into the port's capture file, E2E_OUT/serial/
+# COMn.bytes, which the test reads; the pty's path is kept in COMn.pty for the DTR log.
+
+# e2e_serial_ports COM...: maps exactly these ports (COM3, COM12) for the run; the
+# mappings of earlier runs go, so any other COM port that no /dev/ttyS device takes does
+# not exist. Restarts the server, which reads the mapping when it starts: call this
+# before starting programs.
+e2e_serial_ports() {
+  local folder=$E2E_OUT/serial com link pty
+  local reg=$folder/ports.reg
+  mkdir -p "$folder"
+  printf 'REGEDIT4\n\n[-HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n\n' >"$reg"
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n' >>"$reg"
+  for com in "$@"; do
+    link=$folder/$com
+    # One way only: socat would end at the end of the capture file it reads back.
+    socat -u "pty,raw,echo=0,link=$link" "OPEN:$link.bytes,creat,trunc,append" \
+      >"$folder/$com.socat.log" 2>&1 {E2E_LOCK}>&- &
+    E2E_PIDS[socat-$com]=$!
+    echo "$! $link" >>"$E2E_WORK/serial"
+    e2e_poll "$E2E_LIMIT" test -L "$link" || e2e_fail "socat made no pty for $com"
+    pty=$(readlink "$link")
+    echo "$pty" >"$link.pty"
+    printf '"%s"="%s"\n' "$com" "$link" >>"$reg"
+  done
+  wine regedit /S "$reg" {E2E_LOCK}>&- >/dev/null 2>&1 || e2e_fail "could not map $* in Wine"
+  wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true
+  wineserver -w >/dev/null 2>&1 {E2E_LOCK}>&- || true
+  quillo_wine_server_keep {E2E_LOCK}>&-
+}
+
+# e2e_end_stale_serial: ends the socat processes of an earlier run that was killed
+# outright, each known by its id and its pty's link.
+e2e_end_stale_serial() {
+  local pid link
+  [ -f "$E2E_WORK/serial" ] || return 0
+  while read -r pid link; do
+    if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF "link=$link "; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done <"$E2E_WORK/serial"
+  rm -f "$E2E_WORK/serial"
+}
+
+# e2e_serial_flush COM: forgets what the port received so far.
+e2e_serial_flush() {
+  : >"$E2E_OUT/serial/$1.bytes"
+}
+
+# e2e_serial_bytes COM: what the port received since the last flush, as upper-case hex
+# bytes separated by single spaces.
+e2e_serial_bytes() {
+  od -An -v -tx1 "$E2E_OUT/serial/$1.bytes" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//' |
+    tr 'a-f' 'A-F'
+}
+
+# e2e_serial_repeats COM FRAME [COUNT]: whether the port received FRAME (hex bytes as
+# e2e_serial_bytes prints them) at least COUNT times (1 unless given) and nothing else.
+# A frame still on its way counts as something else; a poll looks again.
+e2e_serial_repeats() {
+  local seen count=0
+  seen=$(e2e_serial_bytes "$1")
+  while [[ "$seen" == "$2"* ]]; do
+    seen=${seen#"$2"}
+    seen=${seen# }
+    count=$((count + 1))
+  done
+  [ -z "$seen" ] && [ "$count" -ge "${3:-1}" ]
+}
+
+# e2e_serial_stop COM: ends the port's socat, as a device that goes away: the pty closes
+# and every later write to it fails.
+e2e_serial_stop() {
+  e2e_stop "socat-$1"
+}
+
+# e2e_serial_watch_dtr LIBRARY: preloads the DTR library (tests/e2e/dtr) into every Wine
+# process started from now on, so that DTR changes on the run's ptys succeed and are
+# logged. Call before e2e_serial_ports, whose server restart takes it in too.
+e2e_serial_watch_dtr() {
+  [ -f "$1" ] || e2e_fail "no DTR library at $1"
+  export LD_PRELOAD=$1
+  export QUILLO_DTR_LOG=$E2E_OUT/serial/dtr.log
+}
+
+# e2e_serial_dtr COM: the port's DTR line as the DTR library logged it: 1 asserted, 0
+# cleared (as it starts).
+e2e_serial_dtr() {
+  local pty
+  pty=$(cat "$E2E_OUT/serial/$1.pty")
+  if [ -f "$QUILLO_DTR_LOG" ]; then
+    awk -v pty="$pty" '$1 == pty { state = $2 } END { print state + 0 }' "$QUILLO_DTR_LOG"
+  else
+    echo 0
+  fi
 }
