@@ -1,6 +1,7 @@
 #include "app/QuilloDlg.h"
 
 #include "app/AboutDlg.h"
+#include "engine/ButtonPress.h"
 #include "engine/Ports.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
@@ -23,15 +24,28 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmQueryDragIcon, &CQuilloDlg::OnQueryDragIcon},
         {kWmMove, &CQuilloDlg::OnMove},
         {kWmTimer, &CQuilloDlg::OnTimer},
+        {kWmNcLButtonDblClk, &CQuilloDlg::OnNcLButtonDblClk},
+        {kWmParentNotify, &CQuilloDlg::OnParentNotify},
+        {kWmCommand, &CQuilloDlg::OnPanelButton, kFirstButtonId, kLastButtonId, kBnClicked},
+        // A second quick press of an owner-drawn button arrives as a double click; the
+        // operator pressed twice and gets two presses.
+        {kWmCommand, &CQuilloDlg::OnPanelButton, kFirstButtonId, kLastButtonId, kBnDoubleClicked},
+        {kWmCommand, &CQuilloDlg::OnSendA, kSendButtonIds[0], kSendButtonIds[0], kBnClicked},
+        {kWmCommand, &CQuilloDlg::OnSendB, kSendButtonIds[1], kSendButtonIds[1], kBnClicked},
+        {kWmCommand, &CQuilloDlg::OnSendC, kSendButtonIds[2], kSendButtonIds[2], kBnClicked},
     };
     return DispatchMessageTable<CQuilloDlg>(*this, kMessages, message, wParam, lParam);
 }
 
 bool CQuilloDlg::PreTranslateMessage(const WindowMessage& message) {
-    // Enter and Escape belong to the logger and the scratch pads, never to the dialog:
-    // the panel must not close on them.
-    if (message.message == kWmKeyDown &&
-        (message.wParam == kVkReturn || message.wParam == kVkEscape)) {
+    // Enter and Escape belong to the scratch pad and the logger, never to the dialog: the
+    // panel must not close on them.
+    if (message.message == kWmKeyDown && message.wParam == kVkReturn) {
+        OnSendA(0, 0);
+        return true;
+    }
+    if (message.message == kWmKeyDown && message.wParam == kVkEscape) {
+        PostGotoQso(Context());
         return true;
     }
     return Dialog::PreTranslateMessage(message);

@@ -9,6 +9,7 @@
 
 #include "app/QuilloButton.h"
 #include "engine/ActiveRadio.h"
+#include "engine/CommandContext.h"
 #include "engine/LoggerWindows.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
@@ -82,6 +83,10 @@ public:
     // The discovery pass; it stores the active radio when the logger is there.
     void FindLoggerWindows(int scanMode);
     LoggerRecord& logger() const { return logger_; }
+    // What a command acts with: this panel's state and the logger's windows.
+    CommandContext Context();
+    // Types a scratch pad's line into the logger and empties the pad (0 A, 1 B, 2 C).
+    void SendScratchPad(std::size_t pad);
 
 protected:
     std::optional<LResult> OnMessage(MessageId message, WParam wParam, LParam lParam) override;
@@ -99,6 +104,12 @@ private:
     LResult OnQueryDragIcon(WParam, LParam);
     LResult OnMove(WParam, LParam);
     LResult OnTimer(WParam timerId, LParam);
+    LResult OnPanelButton(WParam command, LParam);
+    LResult OnSendA(WParam, LParam);
+    LResult OnSendB(WParam, LParam);
+    LResult OnSendC(WParam, LParam);
+    LResult OnNcLButtonDblClk(WParam, LParam);
+    LResult OnParentNotify(WParam event, LParam);
 
     LoggerRecord& logger_;
 };

@@ -48,7 +48,8 @@ public:
 
     sim::SimDesktop desk;
     Platform platform = desk.platform();
-    CQuilloDlg panel{platform};
+    LoggerRecord logger;
+    CQuilloDlg panel{platform, logger};
 };
 
 }  // namespace quillo
