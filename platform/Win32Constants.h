@@ -75,6 +75,14 @@ inline constexpr std::uint32_t kVkReturn = 0x0D;
 inline constexpr std::uint32_t kVkEscape = 0x1B;
 inline constexpr std::uint32_t kVkUp = 0x26;
 inline constexpr std::uint32_t kVkDown = 0x28;
+inline constexpr std::uint32_t kVkTab = 0x09;
+inline constexpr std::uint32_t kVkInsert = 0x2D;
+inline constexpr std::uint32_t kVkNumpad1 = 0x61;
+inline constexpr std::uint32_t kVkNumpad7 = 0x67;
+inline constexpr std::uint32_t kVkF1 = 0x70;
+
+// Mouse-message key state: the left button is down.
+inline constexpr WParam kMkLButton = 0x0001;
 
 // ShowWindow commands.
 inline constexpr int kSwHide = 0;
@@ -128,6 +136,8 @@ inline constexpr std::uint32_t kMbOk = 0x0000;
 inline constexpr std::uint32_t kMbIconExclamation = 0x0030;
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
 
 // System metrics.
 inline constexpr int kSmCxScreen = 0;

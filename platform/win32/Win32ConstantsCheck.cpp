@@ -83,6 +83,12 @@ static_assert(kVkReturn == VK_RETURN);
 static_assert(kVkEscape == VK_ESCAPE);
 static_assert(kVkUp == VK_UP);
 static_assert(kVkDown == VK_DOWN);
+static_assert(kVkTab == VK_TAB);
+static_assert(kVkInsert == VK_INSERT);
+static_assert(kVkNumpad1 == VK_NUMPAD1);
+static_assert(kVkNumpad7 == VK_NUMPAD7);
+static_assert(kVkF1 == VK_F1);
+static_assert(kMkLButton == MK_LBUTTON);
 
 static_assert(kSwHide == SW_HIDE);
 static_assert(kSwShowNormal == SW_SHOWNORMAL);
@@ -127,6 +133,8 @@ static_assert(kMbOk == MB_OK);
 static_assert(kMbIconExclamation == MB_ICONEXCLAMATION);
 static_assert(kIdOk == IDOK);
 static_assert(kIdCancel == IDCANCEL);
+static_assert(kIdYes == IDYES);
+static_assert(kIdNo == IDNO);
 
 static_assert(kSmCxScreen == SM_CXSCREEN);
 static_assert(kSmCyScreen == SM_CYSCREEN);
