@@ -21,6 +21,8 @@ e2e_begin() {
   E2E_OUT=$E2E_WORK/$E2E_NAME
   E2E_DRIVER=$3
   declare -gA E2E_PIDS=()
+  # Environment of the programs that e2e_start runs, such as the DTR library.
+  E2E_PROGRAM_ENV=()
   [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER"
   # One run at a time on the prefix, whoever starts it (ctest, the benchmark, a developer).
   # No child may hold the lock after the run, so each starts with it closed.
@@ -105,7 +107,8 @@ e2e_gone() {
 e2e_start() {
   local name=$1 folder=$2
   shift 2
-  (cd "$folder" && exec wine "$@") >"$E2E_OUT/$name.log" 2>&1 {E2E_LOCK}>&- &
+  (cd "$folder" && exec env "${E2E_PROGRAM_ENV[@]}" wine "$@") >"$E2E_OUT/$name.log" 2>&1 \
+    {E2E_LOCK}>&- &
   E2E_PIDS[$name]=$!
 }
 
@@ -262,22 +265,21 @@ e2e_serial_stop() {
   e2e_stop "socat-$1"
 }
 
-# e2e_serial_watch_dtr LIBRARY: preloads the DTR library (tests/e2e/dtr) into every Wine
-# process started from now on, so that DTR changes on the run's ptys succeed and are
-# logged. Call before e2e_serial_ports, whose server restart takes it in too.
+# e2e_serial_watch_dtr LIBRARY: preloads the DTR library (tests/e2e/dtr) into the
+# programs that e2e_start runs from now on, so that their DTR changes on the run's ptys
+# succeed and are logged for e2e_serial_dtr.
 e2e_serial_watch_dtr() {
   [ -f "$1" ] || e2e_fail "no DTR library at $1"
-  export LD_PRELOAD=$1
-  export QUILLO_DTR_LOG=$E2E_OUT/serial/dtr.log
+  E2E_PROGRAM_ENV=(LD_PRELOAD="$1" QUILLO_DTR_LOG="$E2E_OUT/serial/dtr.log")
 }
 
 # e2e_serial_dtr COM: the port's DTR line as the DTR library logged it: 1 asserted, 0
 # cleared (as it starts).
 e2e_serial_dtr() {
-  local pty
+  local pty log=$E2E_OUT/serial/dtr.log
   pty=$(cat "$E2E_OUT/serial/$1.pty")
-  if [ -f "$QUILLO_DTR_LOG" ]; then
-    awk -v pty="$pty" '$1 == pty { state = $2 } END { print state + 0 }' "$QUILLO_DTR_LOG"
+  if [ -f "$log" ]; then
+    awk -v pty="$pty" '$1 == pty { state = $2 } END { print state + 0 }' "$log"
   else
     echo 0
   fi
