@@ -5,20 +5,13 @@
 #include "engine/ActiveRadio.h"
 #include "engine/CommandString.h"
 #include "engine/Discovery.h"
+#include "engine/LoggerCommands.h"
 #include "engine/Macros.h"
 #include "platform/Win32Constants.h"
 
 namespace quillo {
 namespace {
 
-// "Edit/Goto QSO": puts the logger's focus back in its entry window after a command.
-constexpr WParam kGotoQso = 103;
-// "Tools/CW Keyboard": opens keyboard transmission.
-constexpr WParam kOpenKeyboard = 65756;
-// Alt+K as the logger's keyboard sees it: the character, and the key with its context bit.
-constexpr WParam kAltKChar = 0x6B;
-constexpr WParam kAltKKey = 0x4B;
-constexpr LParam kAltKFlags = 0x28000001;
 // The logger needs a moment to open keyboard transmission: longer the first time.
 constexpr unsigned kFirstTypingPause = 1000;
 constexpr unsigned kTypingPause = 20;
@@ -74,8 +67,8 @@ void PostGotoQso(const CommandContext& context) {
 int SendKeyboardText(const CommandContext& context, std::string_view text) {
     if (context.operatingMode == kModePhone) return 1;
     WindowSystem& windows = context.platform.windows;
-    context.Post(context.EntryWindow(context.activeRadio), kWmSysChar, kAltKChar, kAltKFlags);
-    context.Post(context.windows().mainWindow, kWmCommand, kOpenKeyboard, 0);
+    context.Post(context.EntryWindow(context.activeRadio), kWmSysChar, kAltKChar, kAltChordFlags);
+    context.Post(context.windows().mainWindow, kWmCommand, kCwKeyboard, 0);
 
     const bool rtty = context.operatingMode == kModeRtty;
     WindowHandle target = context.windows().cwKeyboardWindow;
@@ -94,7 +87,7 @@ int SendKeyboardText(const CommandContext& context, std::string_view text) {
     context.platform.system.Sleep(kAfterTypingPause);
 
     if (rtty) {
-        context.Post(target, kWmSysKeyDown, kAltKKey, kAltKFlags);
+        context.Post(target, kWmSysKeyDown, kAltKKey, kAltChordFlags);
     } else {
         windows.ShowWindow(target, kSwHide);
     }

@@ -10,9 +10,6 @@
 namespace quillo {
 namespace {
 
-// writelog.ini's path is built in 128 characters, as the logger's own folder fits.
-constexpr std::size_t kIniPathBuffer = 128;
-
 WindowHandle ChildOf(WindowSystem& windows, WindowHandle parent, int dockBar, int bar) {
     return windows.GetDlgItem(windows.GetDlgItem(parent, dockBar), bar);
 }
@@ -33,12 +30,7 @@ WindowHandle FindEntryBar(WindowSystem& windows, LoggerWindows& logger) {
 }
 
 RttySavedPositions ReadSavedPositions(const Platform& platform) {
-    char folder[kIniPathBuffer] = {};
-    const unsigned length = platform.system.GetWindowsDirectoryA(folder, sizeof folder);
-    if (length >= sizeof folder) folder[0] = '\0';
-    char path[kIniPathBuffer];
-    std::snprintf(path, sizeof path, "%s\\writelog.ini", folder);
-    const ProfileFile ini{platform.profiles, path};
+    const ProfileFile ini{platform.profiles, WritelogIniPath(platform.system)};
 
     RttySavedPositions saved;
     static constexpr const char* kRttyrite[] = {"Rttyrite", "Rttyrite2", "Rttyrite3", "Rttyrite4"};

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "platform/SystemServices.h"
 #include "platform/Types.h"
 
 namespace quillo {
@@ -31,6 +33,10 @@ struct LoggerRecord {
 
 // The process's one record; host tests make their own.
 LoggerRecord& ProcessLoggerRecord();
+
+// The logger's settings file, writelog.ini in the Windows folder. The path is built in
+// 128 characters; a longer one names no file, and its readers' defaults apply.
+std::string WritelogIniPath(SystemServices& system);
 
 // The logger's control ids and the titles and class that identify its windows.
 inline constexpr int kEntryBarId = 39402;

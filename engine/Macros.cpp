@@ -7,6 +7,7 @@
 
 #include "engine/ActiveRadio.h"
 #include "engine/Discovery.h"
+#include "engine/LoggerCommands.h"
 #include "engine/Snapshot.h"
 #include "platform/Win32Constants.h"
 #include "store/Numbers.h"
@@ -16,24 +17,17 @@ namespace {
 
 // The logger's menu commands, as its catalogue names them.
 constexpr WParam kClearQso = 101;            // "Entry/Clear QSO"
-constexpr WParam kGotoQso = 103;             // "Edit/Goto QSO": focus back in the entry window
 constexpr WParam kAutoRescore = 121;         // "Contest/Set for Auto Rescoring..."
 constexpr WParam kDeleteQso = 152;           // "Edit/Delete QSO"
 constexpr WParam kUndoLastQso = 153;         // "Edit/Undo Last QSO"
 constexpr WParam kSendPacketSpot = 157;      // "Entry/Send Packet Spot..."
 constexpr WParam kEnterSendsExchange = 180;  // "Entry/Enter sends exch/QRZ"
 constexpr WParam kAddToBandMap = 195;        // "Entry/Add to Band Map"
-constexpr WParam kCwKeyboard = 65756;        // "Tools/CW Keyboard"
 constexpr WParam kF11 = 73725;               // the F11 accelerator
 // Commands the catalogue does not list, posted all the same.
 constexpr WParam kCwSpeedUp = 8993;
 constexpr WParam kCwSpeedDown = 8994;
 constexpr WParam kPhoneShiftKeyBase = 32872;  // + the macro number: 43 posts 32915
-
-// Alt+K as a character: the logger's key for opening and closing keyboard transmission.
-constexpr WParam kAltKChar = 0x6B;
-// Repeat count 1 with the Alt context bit, as Windows posts an Alt chord.
-constexpr LParam kAltChordFlags = 0x28000001;
 
 // The logger gets a moment to open its box before the box is searched.
 constexpr unsigned kBoxPause = 25;

@@ -17,21 +17,10 @@ namespace {
 constexpr WParam kRttyriteEditCopy = 57634;
 // Rttyrite needs a moment to fill the clipboard.
 constexpr unsigned kCopyPause = 25;
-// writelog.ini's path is built in 128 characters; a longer one names no file.
-constexpr std::size_t kIniPathBuffer = 128;
 // The recent log's path is read with a size of 1023: at most 1022 characters count.
 constexpr std::uint32_t kRecentFileSize = 1023;
 // Room for the longest folder, the radio and the time.
 constexpr std::size_t kSnapshotPathBuffer = kRecentFileSize + 64;
-
-std::string WritelogIniPath(SystemServices& system) {
-    char folder[kIniPathBuffer] = {};
-    if (system.GetWindowsDirectoryA(folder, sizeof folder) >= sizeof folder) folder[0] = '\0';
-    std::string path = std::string(folder) + "\\writelog.ini";
-    // Cut as the buffer cuts it: a longer path names no file, and the defaults apply.
-    path.resize(std::min(path.size(), kIniPathBuffer - 1));
-    return path;
-}
 
 // The folder of the logger's most recent log file; "c:" when writelog.ini names none.
 std::string RecentLogFolder(const Platform& platform) {

@@ -10,6 +10,8 @@ std::string SimFileSystem::Fold(const std::string& path) {
         c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     while (folded.size() > 3 && folded.back() == '\\') folded.pop_back();
+    // "c:" is the drive's root folder, as "c:\" is.
+    if (folded.size() == 2 && folded[1] == ':') folded += '\\';
     return folded;
 }
 
