@@ -1,0 +1,39 @@
+// The journal: one line per message that the panel could have sent to one of the
+// logger's windows, written at once so that a test can poll the file.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace standin {
+
+class Journal {
+public:
+    Journal() = default;
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    ~Journal();
+
+    // Creates (or empties) the file; false when it cannot be written.
+    bool Open(const std::string& path);
+
+    // "ROLE MESSAGE WPARAM LPARAM TIME": wParam in decimal, lParam in hexadecimal,
+    // TIME in milliseconds since 1970 (UTC).
+    void Write(const std::string& role, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The first line, once every window is up and writelog.ini is written:
+    // "logger READY PID 0x00000000 TIME".
+    void WriteReady();
+
+private:
+    void WriteLine(const std::string& entry);
+
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+};
+
+// Whether a message that WINDOW receives goes into the journal: keys, characters, left
+// clicks and commands; of the notifications from its own controls only button clicks.
+bool IsJournaled(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace standin
