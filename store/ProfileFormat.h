@@ -1,4 +1,3 @@
-// Before editing anything in this tree, read DEVELOPERS.md at its top.
 // The project's own implementation of the Windows profile-file functions, over the
 // bytes of one file. It follows Windows' kernel32 (not Wine's where the two differ);
 // the simulated desktop and the host tests stand on it, and a Windows-side test
