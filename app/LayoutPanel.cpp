@@ -2,6 +2,7 @@
 // font and the on-top setting, and sizes the panel so the client area is the content.
 #include "app/PanelLayout.h"
 #include "app/QuilloDlg.h"
+#include "platform/WindowOrder.h"
 #include "store/ContestFile.h"
 
 namespace quillo {
@@ -42,14 +43,10 @@ void CQuilloDlg::LayoutPanel() {
     }
 
     WindowSystem& windows = platform_.windows;
-    constexpr std::uint32_t kKeepPlace = kSwpNoMove | kSwpNoSize;
     if (onTop) {
-        windows.SetWindowPos(Handle(), kHwndTopmost, 0, 0, 0, 0, kKeepPlace);
-        windows.SetWindowPos(Handle(), kHwndTop, 0, 0, 0, 0, kKeepPlace);
-        windows.SetForegroundWindow(Handle());
+        RaiseAboveAll(windows, Handle());
     } else {
-        windows.SetWindowPos(Handle(), kHwndNoTopmost, 0, 0, 0, 0, kKeepPlace);
-        windows.SetWindowPos(Handle(), kHwndBottom, 0, 0, 0, 0, kKeepPlace);
+        LowerBelowAll(windows, Handle());
     }
 
     Rect client;

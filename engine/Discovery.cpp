@@ -5,6 +5,7 @@
 #include "engine/RttyOrder.h"
 #include "engine/WindowSearch.h"
 #include "platform/Win32Constants.h"
+#include "platform/WindowOrder.h"
 #include "store/ContestFile.h"
 
 namespace quillo {
@@ -115,7 +116,6 @@ void OrderRttyWindows(const Platform& platform, LoggerWindows& logger) {
 
 void SetTuningWindowsOnTop(const Platform& platform, bool onTop) {
     WindowSystem& windows = platform.windows;
-    constexpr std::uint32_t kKeepPlace = kSwpNoMove | kSwpNoSize;
     windows.EnumWindows([&](WindowHandle window) {
         // These titles are read through 255 characters.
         const std::string title = ReadWindowText(windows, window, 256);
@@ -124,12 +124,9 @@ void SetTuningWindowsOnTop(const Platform& platform, bool onTop) {
             return true;
         }
         if (onTop) {
-            windows.SetWindowPos(window, kHwndTopmost, 0, 0, 0, 0, kKeepPlace);
-            windows.SetWindowPos(window, kHwndTop, 0, 0, 0, 0, kKeepPlace);
-            windows.SetForegroundWindow(window);
+            RaiseAboveAll(windows, window);
         } else {
-            windows.SetWindowPos(window, kHwndNoTopmost, 0, 0, 0, 0, kKeepPlace);
-            windows.SetWindowPos(window, kHwndBottom, 0, 0, 0, 0, kKeepPlace);
+            LowerBelowAll(windows, window);
         }
         return true;
     });
