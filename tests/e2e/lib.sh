@@ -218,6 +218,19 @@ e2e_serial_ports() {
   wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true
   wineserver -w >/dev/null 2>&1 {E2E_LOCK}>&- || true
   quillo_wine_server_keep {E2E_LOCK}>&-
+  # Wine's device manager makes the ports while the new server starts its services, and
+  # lists each one under SERIALCOMM once it is there.
+  e2e_poll "$E2E_LIMIT" e2e_serial_listed "$@" ||
+    e2e_fail "Wine did not make the ports $*: $(tr -d '\r' <"$folder/serialcomm.txt")"
+}
+
+# e2e_serial_listed COM...: whether Wine lists every one of these ports as a serial device.
+e2e_serial_listed() {
+  local listed=$E2E_OUT/serial/serialcomm.txt com
+  wine reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' >"$listed" 2>&1 {E2E_LOCK}>&- || return 1
+  for com in "$@"; do
+    tr -d '\r' <"$listed" | grep -q "REG_SZ *$com\$" || return 1
+  done
 }
 
 # e2e_end_stale_serial: ends the socat processes of an earlier run that was killed
