@@ -33,9 +33,9 @@ cp "$build/bench/discovery/discovery-bench.exe" "$build/tools/standin-logger/sta
 
 # The logger first: the extra windows then lie above it in the z order, so every search
 # goes through them.
-e2e_start logger "$run" standin-logger.exe
-e2e_wait --exe standin-logger.exe --class QZVN_CW --hidden ||
-  e2e_fail "the stand-in logger did not start"
+e2e_start logger "$run" standin-logger.exe --journal=journal.txt
+e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$run/journal.txt" ||
+  e2e_fail "the stand-in logger did not get ready"
 e2e_start windows "$run" discovery-bench.exe --host-windows "$extra_windows"
 # Wine maps about 100 windows a second on a virtual display.
 e2e_driver wait --timeout 60000 --exe discovery-bench.exe --title "Quillo bench window $extra_windows" ||
