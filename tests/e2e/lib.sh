@@ -1,4 +1,4 @@
-# Sourced by the end-to-end tests and the executable benchmark. One run has its own
+# Sourced by the end-to-end tests and the benchmarks under Wine. One run has its own
 # virtual display, the e2e prefix to itself and one persistent wineserver; it starts
 # programs in folders of their own, polls for what it expects, and on exit ends every
 # process it started by its own id, then the server and the display.
