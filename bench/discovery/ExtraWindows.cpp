@@ -33,7 +33,12 @@ int HostExtraWindows(int count) {
             return 1;
         }
     }
+    // Every window painted and every event of the display taken in before the marker
+    // appears: a host still busy would slow the server that the measured calls ask.
     MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    CreateWindowExA(0, kClass, kReadyTitle, WS_OVERLAPPEDWINDOW, 0, 0, 80, 40, nullptr, nullptr,
+                    instance, nullptr);
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     return 0;
 }

@@ -20,6 +20,8 @@ std::vector<double> MedianMicroseconds(const std::vector<std::function<void()>>&
                                        int rounds) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
+    // One untimed round first: the first calls fill caches that later calls find warm.
+    for (const std::function<void()>& subject : subjects) subject();
     std::vector<std::vector<double>> times(subjects.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < subjects.size(); ++i) {

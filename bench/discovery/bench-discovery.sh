@@ -38,7 +38,7 @@ e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$run/journal.txt" ||
   e2e_fail "the stand-in logger did not get ready"
 e2e_start windows "$run" discovery-bench.exe --host-windows "$extra_windows"
 # Wine maps about 100 windows a second on a virtual display.
-e2e_driver wait --timeout 60000 --exe discovery-bench.exe --title "Quillo bench window $extra_windows" ||
+e2e_driver wait --timeout 60000 --hidden --exe discovery-bench.exe --title "Quillo bench windows ready" ||
   e2e_fail "the $extra_windows extra windows did not open"
 
 (cd "$run" && wine discovery-bench.exe --rounds "$rounds" --port-a COM3: --port-b COM4:) \
