@@ -7,12 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
-# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
-# linger, so the demo runs under tini.
-if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
-  export QUILLO_UNDER_TINI=1
-  exec tini -s -- bash "$0" "$@"
-fi
+. tools/wine-env.sh
+quillo_under_tini "$0" "$@"
 
 demo=$PWD/build/demo
 run=$demo/run
@@ -21,7 +17,6 @@ programs=(Quillo standin-logger)
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target "${programs[@]}"
 
-. tools/wine-env.sh
 pids=()
 finish() {
   local pid

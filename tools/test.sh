@@ -4,13 +4,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
-# linger, so the run goes under tini.
 bash tools/setup.sh
-if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
-  export QUILLO_UNDER_TINI=1
-  exec tini -s -- bash "$0" "$@"
-fi
+. tools/wine-env.sh
+quillo_under_tini "$0" "$@"
 
 export QUILLO_WINEPREFIX="$PWD/build/windows/wineprefix"
 cleanup() {

@@ -2,6 +2,16 @@
 # wineserver for the whole run, and a virtual display when there is no display.
 # Functions only; nothing runs when the file is sourced.
 
+# quillo_under_tini SCRIPT [ARGS...]: runs the calling script again under tini, once.
+# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
+# linger.
+quillo_under_tini() {
+  if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
+    export QUILLO_UNDER_TINI=1
+    exec tini -s -- bash "$@"
+  fi
+}
+
 # quillo_wine_prefix DIR: use (and on first use create) the Wine prefix in DIR. Several
 # scripts may ask for the same new prefix at once: one creates it, the others wait.
 quillo_wine_prefix() {

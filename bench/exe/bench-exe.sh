@@ -9,12 +9,8 @@ cd "$(dirname "$0")/../.."
 runs=${1:-7}
 
 bash tools/setup.sh
-# Wine leaves helper processes behind; under a PID 1 that does not reap them they would
-# linger, so the benchmark runs under tini.
-if [ -z "${QUILLO_UNDER_TINI:-}" ] && command -v tini >/dev/null; then
-  export QUILLO_UNDER_TINI=1
-  exec tini -s -- bash "$0" "$@"
-fi
+. tools/wine-env.sh
+quillo_under_tini "$0" "$@"
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target Quillo bare-dialog quillo-driver >/dev/null
