@@ -139,6 +139,9 @@ e2e_expect "Command Map entries without a value" "" "$(grep '=$' <<<"$catalogue"
 
 expect_rect "$panel" 40 40
 expect_buttons "$panel" "$default_cells"
+# No logger runs: the active-radio scan says so in the title.
+e2e_wait --hwnd "$panel" title 'No Entry Window' ||
+  e2e_fail "the panel's title is not 'No Entry Window' without a logger"
 e2e_poll "$E2E_LIMIT" screenshot_painted ||
   e2e_fail "the panel was not painted: $(cat "$E2E_OUT/painted.txt" 2>/dev/null)"
 
