@@ -59,7 +59,7 @@ void CQuilloDlg::LayoutPanel() {
     windows.MoveWindow(Handle(), xStart, yStart,
                        window.Width() - client.Width() + layout.contentWidth,
                        window.Height() - client.Height() + layout.contentHeight, true);
-    windows.InvalidateRect(Handle(), true);
+    windows.InvalidateRect(Handle(), nullptr, true);
     windows.UpdateWindow(Handle());
 }
 

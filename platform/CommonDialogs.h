@@ -14,6 +14,7 @@ struct FileDialogRequest {
     std::string filter;       // "Contest Files (*.ini)|*.ini|..." style pairs
     std::string defaultExtension;
     std::string initialPath;
+    std::uint32_t flags = 0;  // OFN_ flags
 };
 
 class CommonDialogs {
@@ -25,8 +26,9 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> GetOpenFileNameA(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> GetSaveFileNameA(const FileDialogRequest& request) = 0;
-    // Starts from `font`; the chosen font, or nothing when the user cancels.
-    virtual std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font) = 0;
+    // Starts from `font`, with CF_ flags; the chosen font, or nothing when the user cancels.
+    virtual std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font,
+                                               std::uint32_t flags) = 0;
 };
 
 }  // namespace quillo

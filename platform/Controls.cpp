@@ -29,6 +29,7 @@ bool Control::Create(WindowSystem& windows, const std::string& className,
                      WindowHandle parent, int controlId) {
     Destroy();
     windows_ = &windows;
+    parent_ = parent;
     id_ = controlId;
     handle_ = windows.CreateControl(className, text, style, rect, parent, controlId);
     return handle_ != 0;
@@ -36,6 +37,7 @@ bool Control::Create(WindowSystem& windows, const std::string& className,
 
 void Control::Attach(WindowSystem& windows, WindowHandle parent, int controlId) {
     windows_ = &windows;
+    parent_ = parent;
     id_ = controlId;
     handle_ = windows.GetDlgItem(parent, controlId);
 }
@@ -66,6 +68,28 @@ void Control::Move(const Rect& rect, bool repaint) const {
     if (Exists()) {
         windows_->MoveWindow(handle_, rect.left, rect.top, rect.Width(), rect.Height(), repaint);
     }
+}
+
+void Control::Enable(bool enable) const {
+    if (Exists()) windows_->EnableWindow(handle_, enable);
+}
+
+void Control::SetFocus() const {
+    if (Exists()) windows_->SetFocus(handle_);
+}
+
+Rect Control::RectInParent() const {
+    Rect rect;
+    if (!Exists() || !windows_->GetWindowRect(handle_, &rect)) return {};
+    Point topLeft{rect.left, rect.top};
+    Point bottomRight{rect.right, rect.bottom};
+    windows_->ScreenToClient(parent_, &topLeft);
+    windows_->ScreenToClient(parent_, &bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void Edit::SetSel(int start, int end) const {
+    Send(kEmSetSel, static_cast<WParam>(start), static_cast<LParam>(end));
 }
 
 LResult Control::Send(MessageId message, WParam wParam, LParam lParam) const {
@@ -106,12 +130,28 @@ std::string ListControl::GetItemText(int index, int bufferSize) const {
     return text;
 }
 
+void ListControl::SetItemData(int index, LParam data) const {
+    Send(messages_.setItemData, static_cast<WParam>(index), data);
+}
+
+LParam ListControl::GetItemData(int index) const {
+    return Send(messages_.getItemData, static_cast<WParam>(index), 0);
+}
+
+bool ListControl::SelectString(const std::string& prefix) const {
+    // wParam -1: the search starts at the top of the list.
+    return Send(messages_.selectString, static_cast<WParam>(-1),
+                reinterpret_cast<LParam>(prefix.c_str())) != kCbErr;
+}
+
 ComboBox::ComboBox()
     : ListControl({kCbAddString, kCbResetContent, kCbGetCount, kCbGetCurSel, kCbSetCurSel,
-                   kCbGetLbText, kCbGetLbTextLen}) {}
+                   kCbGetLbText, kCbGetLbTextLen, kCbSetItemData, kCbGetItemData,
+                   kCbSelectString}) {}
 
 ListBox::ListBox()
     : ListControl({kLbAddString, kLbResetContent, kLbGetCount, kLbGetCurSel, kLbSetCurSel,
-                   kLbGetText, kLbGetTextLen}) {}
+                   kLbGetText, kLbGetTextLen, kLbSetItemData, kLbGetItemData,
+                   kLbSelectString}) {}
 
 }  // namespace quillo

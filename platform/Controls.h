@@ -35,11 +35,16 @@ public:
     void SetText(const std::string& text) const;
     void SetFont(FontHandle font, bool redraw) const;
     void Move(const Rect& rect, bool repaint) const;
+    void Enable(bool enable) const;
+    void SetFocus() const;
+    // The control's rectangle in its parent's client area.
+    Rect RectInParent() const;
     LResult Send(MessageId message, WParam wParam, LParam lParam) const;
 
 protected:
     WindowSystem* windows_ = nullptr;
     WindowHandle handle_ = 0;
+    WindowHandle parent_ = 0;
     int id_ = 0;
 };
 
@@ -55,7 +60,11 @@ public:
     virtual void DrawItem(const DrawItemInfo& item) = 0;
 };
 
-class Edit : public Control {};
+class Edit : public Control {
+public:
+    // Selects characters [start, end); -1 as the end selects to the end of the text.
+    void SetSel(int start, int end) const;
+};
 class Static : public Control {};
 
 // Combo boxes and list boxes share their operations; only the message ids differ.
@@ -68,10 +77,16 @@ public:
     void SetCurSel(int index) const;
     // The item's text, at most bufferSize - 1 characters; empty for a bad index.
     std::string GetItemText(int index, int bufferSize) const;
+    void SetItemData(int index, LParam data) const;
+    LParam GetItemData(int index) const;
+    // Selects the first entry that begins with `prefix` in any case; false, and the
+    // selection as it was, when none does.
+    bool SelectString(const std::string& prefix) const;
 
 protected:
     struct Messages {
-        MessageId addString, resetContent, getCount, getCurSel, setCurSel, getText, getTextLen;
+        MessageId addString, resetContent, getCount, getCurSel, setCurSel, getText, getTextLen,
+            setItemData, getItemData, selectString;
     };
     explicit ListControl(const Messages& messages) : messages_(messages) {}
 

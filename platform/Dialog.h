@@ -81,6 +81,8 @@ public:
     int DoModal();
     void EndDialog(int result);
     WindowHandle Handle() const { return handle_; }
+    WindowHandle Parent() const { return parent_; }
+    const Platform& platform() const { return platform_; }
 
     // Fields into controls (false) or controls into fields (true); false when a control
     // could not be read.

@@ -15,7 +15,8 @@ const char* ControlClassName(ControlKind kind) {
         case ControlKind::Edit: return "EDIT";
         case ControlKind::Static:
         case ControlKind::Icon: return "STATIC";
-        case ControlKind::ComboBox: return "COMBOBOX";
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo: return "COMBOBOX";
         case ControlKind::ListBox: return "LISTBOX";
     }
     return "STATIC";
@@ -33,7 +34,8 @@ std::uint32_t ControlKindStyle(ControlKind kind) {
         case ControlKind::Edit: return base | kWsTabStop | kWsBorder | kEsAutoHScroll;
         case ControlKind::Static: return base | kSsLeft;
         case ControlKind::Icon: return base | kSsIcon;
-        case ControlKind::ComboBox: return base | kWsTabStop | kWsVScroll | kCbsDropDownList;
+        case ControlKind::DropDownList: return base | kWsTabStop | kWsVScroll | kCbsDropDownList;
+        case ControlKind::DropDownCombo: return base | kWsTabStop | kWsVScroll | kCbsDropDown;
         case ControlKind::ListBox: return base | kWsTabStop | kWsVScroll | kWsBorder | kLbsNotify;
     }
     return base;

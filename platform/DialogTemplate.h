@@ -18,7 +18,8 @@ enum class ControlKind {
     Edit,
     Static,
     Icon,
-    ComboBox,
+    DropDownList,   // a combo box whose field only shows the chosen entry
+    DropDownCombo,  // a combo box with an edit field
     ListBox,
 };
 

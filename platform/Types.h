@@ -10,6 +10,8 @@ using WindowHandle = std::uintptr_t;  // HWND; 0 is the null handle
 using MenuHandle = std::uintptr_t;    // HMENU
 using FontHandle = std::uintptr_t;    // HFONT
 using IconHandle = std::uintptr_t;    // HICON
+using CursorHandle = std::uintptr_t;  // HCURSOR
+using GdiObject = std::uintptr_t;     // HGDIOBJ: a pen, a brush or a font
 using DeviceContext = std::uintptr_t; // HDC
 using SerialHandle = std::intptr_t;   // HANDLE of an open COM port
 using MessageId = std::uint32_t;      // UINT
@@ -29,6 +31,10 @@ struct Rect {
 
     std::int32_t Width() const { return right - left; }
     std::int32_t Height() const { return bottom - top; }
+    // PtInRect: left and top inside, right and bottom outside.
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return left <= x && x < right && top <= y && y < bottom;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -15,6 +15,7 @@ inline constexpr MessageId kWmGetText = 0x000D;
 inline constexpr MessageId kWmGetTextLength = 0x000E;
 inline constexpr MessageId kWmPaint = 0x000F;
 inline constexpr MessageId kWmClose = 0x0010;
+inline constexpr MessageId kWmSetCursor = 0x0020;
 inline constexpr MessageId kWmIconEraseBkgnd = 0x0027;
 inline constexpr MessageId kWmDrawItem = 0x002B;
 inline constexpr MessageId kWmSetFont = 0x0030;
@@ -32,6 +33,7 @@ inline constexpr MessageId kWmInitDialog = 0x0110;
 inline constexpr MessageId kWmCommand = 0x0111;
 inline constexpr MessageId kWmSysCommand = 0x0112;
 inline constexpr MessageId kWmTimer = 0x0113;
+inline constexpr MessageId kWmMouseMove = 0x0200;
 inline constexpr MessageId kWmLButtonDown = 0x0201;
 inline constexpr MessageId kWmLButtonUp = 0x0202;
 inline constexpr MessageId kWmRButtonDown = 0x0204;
@@ -44,7 +46,10 @@ inline constexpr MessageId kCbGetCurSel = 0x0147;
 inline constexpr MessageId kCbGetLbText = 0x0148;
 inline constexpr MessageId kCbGetLbTextLen = 0x0149;
 inline constexpr MessageId kCbResetContent = 0x014B;
+inline constexpr MessageId kCbSelectString = 0x014D;
 inline constexpr MessageId kCbSetCurSel = 0x014E;
+inline constexpr MessageId kCbGetItemData = 0x0150;
+inline constexpr MessageId kCbSetItemData = 0x0151;
 inline constexpr MessageId kLbAddString = 0x0180;
 inline constexpr MessageId kLbResetContent = 0x0184;
 inline constexpr MessageId kLbSetCurSel = 0x0186;
@@ -52,6 +57,12 @@ inline constexpr MessageId kLbGetCurSel = 0x0188;
 inline constexpr MessageId kLbGetText = 0x0189;
 inline constexpr MessageId kLbGetTextLen = 0x018A;
 inline constexpr MessageId kLbGetCount = 0x018B;
+inline constexpr MessageId kLbSelectString = 0x018C;
+inline constexpr MessageId kLbGetItemData = 0x0199;
+inline constexpr MessageId kLbSetItemData = 0x019A;
+
+// Edit messages.
+inline constexpr MessageId kEmSetSel = 0x00B1;
 inline constexpr LResult kCbErr = -1;  // CB_ERR and LB_ERR
 
 // Button messages and check states.
@@ -66,9 +77,16 @@ inline constexpr WParam kIconSmall = 0;
 inline constexpr WParam kIconBig = 1;
 inline constexpr WParam kScClose = 0xF060;
 
-// Button notifications.
+// Control notifications.
 inline constexpr std::uint32_t kBnClicked = 0;
 inline constexpr std::uint32_t kBnDoubleClicked = 5;
+inline constexpr std::uint32_t kEnChange = 0x0300;
+inline constexpr std::uint32_t kCbnSelChange = 1;
+inline constexpr std::uint32_t kLbnDblClk = 2;
+
+// WM_SETCURSOR's hit-test code for the client area, and the four-headed move arrow.
+inline constexpr std::uint32_t kHtClient = 1;
+inline constexpr int kIdcSizeAll = 32646;
 
 // Virtual keys.
 inline constexpr std::uint32_t kVkReturn = 0x0D;
@@ -111,6 +129,7 @@ inline constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
 inline constexpr std::uint32_t kWsTabStop = 0x00010000;
 inline constexpr std::uint32_t kWsGroup = 0x00020000;
 inline constexpr std::uint32_t kWsVScroll = 0x00200000;
+inline constexpr std::uint32_t kWsDisabled = 0x08000000;
 inline constexpr std::uint32_t kDsModalFrame = 0x0080;
 inline constexpr std::uint32_t kDsSetFont = 0x0040;
 inline constexpr std::uint32_t kBsPushButton = 0x00000000;
@@ -119,12 +138,20 @@ inline constexpr std::uint32_t kBsAutoCheckBox = 0x00000003;
 inline constexpr std::uint32_t kBsAutoRadioButton = 0x00000009;
 inline constexpr std::uint32_t kBsGroupBox = 0x00000007;
 inline constexpr std::uint32_t kSsLeft = 0x00000000;
+inline constexpr std::uint32_t kSsCenter = 0x00000001;
 inline constexpr std::uint32_t kSsIcon = 0x00000003;
+inline constexpr std::uint32_t kSsBlackFrame = 0x00000007;
+inline constexpr std::uint32_t kSsSunken = 0x00001000;
+inline constexpr std::uint32_t kCbsDropDown = 0x0002;
 inline constexpr std::uint32_t kCbsDropDownList = 0x0003;
+inline constexpr std::uint32_t kCbsSort = 0x0100;
 inline constexpr std::uint32_t kLbsNotify = 0x0001;
+inline constexpr std::uint32_t kLbsSort = 0x0002;
+inline constexpr std::uint32_t kLbsNoIntegralHeight = 0x0100;
 inline constexpr std::uint32_t kWsBorder = 0x00800000;
 inline constexpr std::uint32_t kBsOwnerDraw = 0x0000000B;
 inline constexpr std::uint32_t kEsAutoHScroll = 0x0080;
+inline constexpr std::uint32_t kEsReadOnly = 0x0800;
 
 // Menus.
 inline constexpr std::uint32_t kMfString = 0x0000;
@@ -133,6 +160,7 @@ inline constexpr std::uint32_t kMfByPosition = 0x0400;
 
 // Message boxes.
 inline constexpr std::uint32_t kMbOk = 0x0000;
+inline constexpr std::uint32_t kMbIconHand = 0x0010;
 inline constexpr std::uint32_t kMbIconExclamation = 0x0030;
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
@@ -150,6 +178,15 @@ inline constexpr int kSmCxFullScreen = 16;
 inline constexpr int kSmCyFullScreen = 17;
 inline constexpr int kSmCxFrame = 32;
 inline constexpr int kSmCxDoubleClk = 36;
+
+// Repainting: RedrawWindow's flags.
+inline constexpr std::uint32_t kRdwInvalidate = 0x0001;
+inline constexpr std::uint32_t kRdwErase = 0x0004;
+inline constexpr std::uint32_t kRdwUpdateNow = 0x0100;
+
+// Stock objects.
+inline constexpr int kWhiteBrush = 0;
+inline constexpr int kBlackPen = 7;
 
 // Drawing.
 inline constexpr std::uint32_t kDfcButton = 4;
@@ -171,6 +208,31 @@ inline constexpr std::uint8_t kNoParity = 0;
 inline constexpr std::uint8_t kOneStopBit = 0;
 inline constexpr std::uint32_t kSetDtr = 5;
 inline constexpr std::uint32_t kClrDtr = 6;
+
+// File and font dialogs.
+inline constexpr std::uint32_t kOfnOverwritePrompt = 0x00000002;
+inline constexpr std::uint32_t kOfnPathMustExist = 0x00000800;
+inline constexpr std::uint32_t kOfnFileMustExist = 0x00001000;
+inline constexpr std::uint32_t kCfScreenFonts = 0x00000001;
+inline constexpr std::uint32_t kCfEffects = 0x00000100;
+
+// Files: MoveFileExA's flag and the errors the program tells apart.
+inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x00000001;
+inline constexpr std::uint32_t kErrorFileNotFound = 2;
+inline constexpr std::uint32_t kErrorPathNotFound = 3;
+inline constexpr std::uint32_t kErrorTooManyOpenFiles = 4;
+inline constexpr std::uint32_t kErrorAccessDenied = 5;
+inline constexpr std::uint32_t kErrorInvalidHandle = 6;
+inline constexpr std::uint32_t kErrorCurrentDirectory = 16;
+inline constexpr std::uint32_t kErrorWriteProtect = 19;
+inline constexpr std::uint32_t kErrorSharingViolation = 32;
+inline constexpr std::uint32_t kErrorLockViolation = 33;
+inline constexpr std::uint32_t kErrorHandleDiskFull = 39;
+inline constexpr std::uint32_t kErrorFileExists = 80;
+inline constexpr std::uint32_t kErrorInvalidName = 123;
+inline constexpr std::uint32_t kErrorDiskFull = 112;
+inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorFilenameExcedRange = 206;
 
 // Clipboard format.
 inline constexpr std::uint32_t kCfText = 1;

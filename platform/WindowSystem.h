@@ -40,9 +40,22 @@ public:
                             bool repaint) = 0;
     virtual bool GetWindowRect(WindowHandle window, Rect* rect) = 0;
     virtual bool GetClientRect(WindowHandle window, Rect* rect) = 0;
-    virtual bool InvalidateRect(WindowHandle window, bool erase) = 0;
+    // Marks `area` of the client area (all of it when null) for repainting.
+    virtual bool InvalidateRect(WindowHandle window, const Rect* area, bool erase) = 0;
     virtual bool UpdateWindow(WindowHandle window) = 0;
+    // The whole window, with RDW_ flags.
+    virtual bool RedrawWindow(WindowHandle window, std::uint32_t flags) = 0;
+    virtual bool EnableWindow(WindowHandle window, bool enable) = 0;
+    virtual bool IsWindowEnabled(WindowHandle window) = 0;
+    virtual WindowHandle SetFocus(WindowHandle window) = 0;
+    virtual bool ScreenToClient(WindowHandle window, Point* point) = 0;
     virtual int GetSystemMetrics(int index) = 0;
+
+    // The mouse pointer: where it is on the screen, and its shape.
+    virtual bool GetCursorPos(Point* point) = 0;
+    // LoadCursor(NULL, id): one of the system's cursors (IDC_ ordinals).
+    virtual CursorHandle LoadSystemCursor(int id) = 0;
+    virtual CursorHandle SetCursor(CursorHandle cursor) = 0;
 
     // A child control of a dialog: push button, owner-drawn button, edit, static,
     // combo box or list box, by its window class name ("BUTTON", "EDIT", ...).

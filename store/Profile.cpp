@@ -27,16 +27,17 @@ int ProfileFile::ReadInt(const std::string& section, const std::string& key,
     return static_cast<int>(profiles.GetPrivateProfileIntA(section, key, defaultValue, path));
 }
 
-void ProfileFile::WriteString(const std::string& section, const std::string& key,
+bool ProfileFile::WriteString(const std::string& section, const std::string& key,
                               const std::string& value) const {
-    // Failures (a folder that does not exist, a read-only file) leave the file as it was;
-    // the readers' defaults then apply.
-    profiles.WritePrivateProfileStringA(section, key, value, path);
+    // A failure (a folder that does not exist, a read-only file) leaves the file as it
+    // was; most writers then rely on the readers' defaults, the configuration dialog
+    // tells the operator.
+    return profiles.WritePrivateProfileStringA(section, key, value, path);
 }
 
-void ProfileFile::WriteInt(const std::string& section, const std::string& key,
+bool ProfileFile::WriteInt(const std::string& section, const std::string& key,
                            int value) const {
-    WriteString(section, key, std::to_string(value));
+    return WriteString(section, key, std::to_string(value));
 }
 
 bool ProfileFile::IsMissing(const std::string& section, const std::string& key) const {

@@ -21,9 +21,10 @@ struct ProfileFile {
     // The signed number at the start of the value, or the default when the key is missing
     // or empty.
     int ReadInt(const std::string& section, const std::string& key, int defaultValue) const;
-    void WriteString(const std::string& section, const std::string& key,
+    // False when the file could not be written; the platform's last error says why.
+    bool WriteString(const std::string& section, const std::string& key,
                      const std::string& value) const;
-    void WriteInt(const std::string& section, const std::string& key, int value) const;
+    bool WriteInt(const std::string& section, const std::string& key, int value) const;
     // Every check for a missing key: a present but empty value counts as missing.
     bool IsMissing(const std::string& section, const std::string& key) const;
 };

@@ -35,6 +35,11 @@ std::string MessageName(std::uint32_t message) {
         {kWmInitDialog, "WM_INITDIALOG"}, {kWmGetText, "WM_GETTEXT"},
         {kWmSysCommand, "WM_SYSCOMMAND"}, {kWmTimer, "WM_TIMER"},
         {kWmLButtonDown, "WM_LBUTTONDOWN"}, {kWmLButtonUp, "WM_LBUTTONUP"},
+        {kWmMouseMove, "WM_MOUSEMOVE"}, {kWmSetCursor, "WM_SETCURSOR"},
+        {kCbSetCurSel, "CB_SETCURSEL"}, {kCbSelectString, "CB_SELECTSTRING"},
+        {kCbSetItemData, "CB_SETITEMDATA"}, {kCbAddString, "CB_ADDSTRING"},
+        {kLbAddString, "LB_ADDSTRING"}, {kLbSetItemData, "LB_SETITEMDATA"},
+        {kBmSetCheck, "BM_SETCHECK"}, {kEmSetSel, "EM_SETSEL"},
     };
     for (const Named& named : kNames) {
         if (named.id == message) return named.name;

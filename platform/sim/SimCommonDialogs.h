@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/CommonDialogs.h"
 #include "platform/sim/Journal.h"
@@ -19,15 +20,19 @@ public:
     std::deque<int> messageBoxAnswers;
     std::deque<std::optional<std::string>> fileDialogAnswers;
     std::deque<std::optional<LogFont>> fontDialogAnswers;
+    // What each file dialog was asked for, and what the last font chooser started from.
+    std::vector<FileDialogRequest> fileRequests;
+    LogFont lastFontShown;
 
     int MessageBoxA(WindowHandle owner, const std::string& text, const std::string& caption,
                     std::uint32_t type) override;
     std::optional<std::string> GetOpenFileNameA(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileNameA(const FileDialogRequest& request) override;
-    std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font) override;
+    std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font,
+                                       std::uint32_t flags) override;
 
 private:
-    std::optional<std::string> NextFileAnswer();
+    std::optional<std::string> NextFileAnswer(const char* kind, const FileDialogRequest& request);
 
     Journal& journal_;
 };

@@ -114,12 +114,65 @@ void SimDialogHost::Deliver(const WindowMessage& message) {
     windows_.SendMessageA(message.window, message.message, message.wParam, message.lParam);
 }
 
+void SimDialogHost::Notify(WindowHandle control, std::uint32_t notification) {
+    const SimWindow* w = windows_.Find(control);
+    if (w == nullptr) return;
+    windows_.SendMessageA(w->parent, kWmCommand,
+                          MakeWParam(static_cast<std::uint32_t>(w->controlId), notification),
+                          static_cast<LParam>(control));
+}
+
 void SimDialogHost::Click(WindowHandle button, std::uint32_t notification) {
-    const SimWindow* control = windows_.Find(button);
+    SimWindow* control = windows_.Find(button);
     if (control == nullptr) return;
-    windows_.SendMessageA(control->parent, kWmCommand,
-                          MakeWParam(static_cast<std::uint32_t>(control->controlId), notification),
-                          static_cast<LParam>(button));
+    if (control->className == "BUTTON" && (control->style & 0x0F) == kBsAutoCheckBox) {
+        control->checked = !control->checked;
+    }
+    Notify(button, notification);
+}
+
+void SimDialogHost::Type(WindowHandle edit, const std::string& text) {
+    windows_.SendMessageA(edit, kWmSetText, 0, reinterpret_cast<LParam>(text.c_str()));
+}
+
+void SimDialogHost::Choose(WindowHandle list, int index) {
+    windows_.SendMessageA(list, kCbSetCurSel, static_cast<WParam>(index), 0);
+    Notify(list, kCbnSelChange);
+}
+
+void SimDialogHost::DoubleClick(WindowHandle list, int index) {
+    windows_.SendMessageA(list, kLbSetCurSel, static_cast<WParam>(index), 0);
+    Notify(list, kLbnDblClk);
+}
+
+void SimDialogHost::Mouse(WindowHandle window, MessageId message, Point client, WParam keys) {
+    Point screen{0, 0};
+    windows_.ScreenToClient(window, &screen);
+    windows_.cursorPosition = {client.x - screen.x, client.y - screen.y};
+    const LParam point = static_cast<LParam>((static_cast<std::uint32_t>(client.y & 0xFFFF) << 16) |
+                                             static_cast<std::uint32_t>(client.x & 0xFFFF));
+    Deliver({window, message, keys, point});
+}
+
+void SimDialogHost::MouseDown(WindowHandle window, Point client) {
+    Mouse(window, kWmLButtonDown, client, kMkLButton);
+}
+
+void SimDialogHost::MouseMove(WindowHandle window, Point client, bool leftHeld) {
+    Mouse(window, kWmMouseMove, client, leftHeld ? kMkLButton : 0);
+}
+
+void SimDialogHost::MouseUp(WindowHandle window, Point client) {
+    Mouse(window, kWmLButtonUp, client, 0);
+}
+
+void SimDialogHost::Hover(WindowHandle window, Point client) {
+    Point screen{0, 0};
+    windows_.ScreenToClient(window, &screen);
+    windows_.cursorPosition = {client.x - screen.x, client.y - screen.y};
+    windows_.SendMessageA(window, kWmSetCursor, window,
+                          static_cast<LParam>((static_cast<std::uint32_t>(kWmMouseMove) << 16) |
+                                              kHtClient));
 }
 
 void SimDialogHost::Key(WindowHandle window, std::uint32_t virtualKey) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "platform/DialogHost.h"
@@ -31,10 +32,23 @@ public:
     // A message as the modal loop takes it from the queue: the running dialog's
     // PreTranslateMessage first, then the window's procedure.
     void Deliver(const WindowMessage& message);
-    // A button pressed by the user: BN_CLICKED (or BN_DOUBLECLICKED) to its parent.
+    // A button pressed by the user: BN_CLICKED (or BN_DOUBLECLICKED) to its parent; an
+    // automatic check box changes its tick first.
     void Click(WindowHandle button, std::uint32_t notification = 0);
     // A key pressed while `window` has the focus.
     void Key(WindowHandle window, std::uint32_t virtualKey);
+    // The user replaces an edit's text: the edit tells its parent (EN_CHANGE).
+    void Type(WindowHandle edit, const std::string& text);
+    // The user picks entry `index` of a combo box (CBN_SELCHANGE) or double-clicks it in
+    // a list box (LBN_DBLCLK).
+    void Choose(WindowHandle list, int index);
+    void DoubleClick(WindowHandle list, int index);
+    // The left mouse button and the pointer over a window, at a point of its client area.
+    void MouseDown(WindowHandle window, Point client);
+    void MouseMove(WindowHandle window, Point client, bool leftHeld = true);
+    void MouseUp(WindowHandle window, Point client);
+    // The pointer comes to rest over the window's client area: WM_SETCURSOR.
+    void Hover(WindowHandle window, Point client);
     bool InModalLoop(WindowHandle dialog) const;
 
     WindowHandle CreateDialogWindow(const DialogTemplate& dialogTemplate, WindowHandle owner,
@@ -60,6 +74,9 @@ private:
         bool ended = false;
         int result = 0;
     };
+
+    void Mouse(WindowHandle window, MessageId message, Point client, WParam keys);
+    void Notify(WindowHandle control, std::uint32_t notification);
 
     SimWindowSystem& windows_;
     Journal& journal_;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/Win32Constants.h"
+
 namespace quillo::sim {
 
 std::string SimFileSystem::Fold(const std::string& path) {
@@ -25,6 +27,8 @@ void SimFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
     }
 }
 
+void SimFileSystem::Lock(const std::string& path) { locked_.insert(Fold(path)); }
+
 void SimFileSystem::PutFile(const std::string& path, std::string bytes) {
     files_[Fold(path)] = std::move(bytes);
 }
@@ -43,25 +47,42 @@ int SimFileSystem::ReadCount(const std::string& path) const {
     return found == reads_.end() ? 0 : found->second;
 }
 
-bool SimFileSystem::CanWrite(const std::string& path) const {
+std::uint32_t SimFileSystem::WriteError(const std::string& path) const {
     const std::string folded = Fold(path);
     const std::size_t slash = folded.rfind('\\');
     const std::string folder = slash == std::string::npos ? "" : folded.substr(0, slash);
-    return folders_.count(Fold(folder)) != 0 && readOnly_.count(folded) == 0;
+    if (folders_.count(Fold(folder)) == 0) return kErrorPathNotFound;
+    if (locked_.count(folded) != 0) return kErrorSharingViolation;
+    if (readOnly_.count(folded) != 0) return kErrorAccessDenied;
+    return 0;
 }
 
 bool SimFileSystem::Write(const std::string& path, const std::string& bytes) {
-    if (!CanWrite(path)) return false;
+    lastError_ = WriteError(path);
+    if (lastError_ != 0) return false;
     files_[Fold(path)] = bytes;
     return true;
 }
 
-bool SimFileSystem::Move(const std::string& from, const std::string& to) {
+bool SimFileSystem::Move(const std::string& from, const std::string& to, bool replace) {
     const auto found = files_.find(Fold(from));
-    if (found == files_.end() || files_.count(Fold(to)) != 0 || !CanWrite(to)) return false;
+    lastError_ = 0;
+    if (found == files_.end()) {
+        lastError_ = kErrorFileNotFound;
+    } else if (locked_.count(Fold(from)) != 0) {
+        lastError_ = kErrorSharingViolation;
+    } else if (files_.count(Fold(to)) != 0 && !replace) {
+        lastError_ = kErrorAlreadyExists;
+    } else {
+        lastError_ = WriteError(to);
+    }
+    if (lastError_ != 0) return false;
+    // Moving a file onto itself leaves it where it is.
+    if (Fold(from) == Fold(to)) return true;
     std::string bytes = std::move(found->second);
     files_.erase(found);
     files_[Fold(to)] = std::move(bytes);
+    if (readOnly_.erase(Fold(from)) != 0) readOnly_.insert(Fold(to));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // are Windows paths and match without regard to case.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +15,8 @@ class SimFileSystem {
 public:
     void AddFolder(const std::string& folder);
     void SetReadOnly(const std::string& path, bool readOnly);
+    // Another program holds the file open without sharing: writes and moves fail.
+    void Lock(const std::string& path);
     void PutFile(const std::string& path, std::string bytes);  // a test's own setup
     void RemoveFile(const std::string& path);
 
@@ -22,15 +25,21 @@ public:
     int ReadCount(const std::string& path) const;
     // False when the folder is missing or the file is read-only; the caller journals.
     bool Write(const std::string& path, const std::string& bytes);
-    bool Move(const std::string& from, const std::string& to);
+    // Fails on an existing target unless `replace`.
+    bool Move(const std::string& from, const std::string& to, bool replace);
+    // The Win32 error of the last Write or Move that failed, or 0 after one that worked.
+    std::uint32_t LastError() const { return lastError_; }
 
 private:
     static std::string Fold(const std::string& path);
-    bool CanWrite(const std::string& path) const;
+    // 0 when the file may be written, else the Win32 error that says why not.
+    std::uint32_t WriteError(const std::string& path) const;
 
     std::map<std::string, std::string> files_;  // folded path -> bytes
     std::set<std::string> folders_;             // folded
     std::set<std::string> readOnly_;            // folded
+    std::set<std::string> locked_;              // folded
+    std::uint32_t lastError_ = 0;
     mutable std::map<std::string, int> reads_;  // folded path -> reads
 };
 

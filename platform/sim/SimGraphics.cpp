@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/Win32Constants.h"
+
 namespace quillo::sim {
 namespace {
 
@@ -46,9 +48,60 @@ bool SimGraphics::GetObjectA(FontHandle font, LogFont* description) {
     return true;
 }
 
-bool SimGraphics::DeleteObject(FontHandle font) {
-    journal_.Add("font delete " + std::to_string(font));
-    return fonts_.erase(font) != 0;
+bool SimGraphics::DeleteObject(GdiObject object) {
+    if (brushes_.count(object) != 0) {
+        journal_.Add("brush delete " + std::to_string(object));
+        return brushes_.erase(object) != 0;
+    }
+    journal_.Add("font delete " + std::to_string(object));
+    return fonts_.erase(object) != 0;
+}
+
+GdiObject SimGraphics::CreateSolidBrush(Colour colour) {
+    const GdiObject handle = nextFont_++;
+    brushes_[handle] = colour;
+    journal_.Add("brush create " + Hex(colour));
+    return handle;
+}
+
+GdiObject SimGraphics::GetStockObject(int id) {
+    return kStockBase + static_cast<GdiObject>(id);
+}
+
+std::string SimGraphics::ObjectName(GdiObject object) const {
+    if (object == kStockBase + static_cast<GdiObject>(kWhiteBrush)) return "whitebrush";
+    if (object == kStockBase + static_cast<GdiObject>(kBlackPen)) return "blackpen";
+    if (object >= kStockBase && object < kStockBase + 32) {
+        return "stock" + std::to_string(object - kStockBase);
+    }
+    if (const auto brush = brushes_.find(object); brush != brushes_.end()) {
+        return "brush " + Hex(brush->second);
+    }
+    if (const auto font = fonts_.find(object); font != fonts_.end()) {
+        return std::string("font ") + font->second.faceName;
+    }
+    return object == 0 ? "none" : "gone" + std::to_string(object);
+}
+
+GdiObject SimGraphics::SelectObject(DeviceContext dc, GdiObject object) {
+    // Each kind has its own slot in a context, as pens, brushes and fonts do in GDI.
+    int kind = 2;  // a font
+    if (object == kStockBase + static_cast<GdiObject>(kBlackPen)) kind = 0;
+    if (brushes_.count(object) != 0 || object == kStockBase + static_cast<GdiObject>(kWhiteBrush)) {
+        kind = 1;
+    }
+    journal_.Add("draw select " + ObjectName(object));
+    GdiObject& slot = selected_[{dc, kind}];
+    const GdiObject previous = slot;
+    slot = object;
+    return previous;
+}
+
+Colour SimGraphics::SetBkColor(DeviceContext dc, Colour colour) {
+    const Colour previous = backColours_.count(dc) ? backColours_[dc] : 0xFFFFFF;
+    backColours_[dc] = colour;
+    journal_.Add("draw bkcolour " + Hex(colour));
+    return previous;
 }
 
 bool SimGraphics::DrawFrameControl(DeviceContext, const Rect& rect, std::uint32_t type,
@@ -78,6 +131,11 @@ bool SimGraphics::FillSolidRect(DeviceContext, const Rect& rect, Colour colour) 
 
 bool SimGraphics::Rectangle(DeviceContext, const Rect& rect) {
     journal_.Add("draw rectangle " + RectText(rect));
+    return true;
+}
+
+bool SimGraphics::DrawHatchedRect(DeviceContext, const Rect& rect) {
+    journal_.Add("draw hatched " + RectText(rect));
     return true;
 }
 

@@ -17,13 +17,19 @@ public:
     static constexpr Colour kBackground = 0x00C0C0C0;
     void SetScreenPixel(int x, int y, Colour colour) { pixels_[{x, y}] = colour; }
     const std::map<FontHandle, LogFont>& Fonts() const { return fonts_; }
+    // Brushes made and not yet deleted, by handle, with their colours.
+    const std::map<GdiObject, Colour>& Brushes() const { return brushes_; }
 
     DeviceContext GetScreenDC() override;
     void ReleaseScreenDC(DeviceContext dc) override;
     Colour GetPixel(DeviceContext dc, int x, int y) override;
     FontHandle CreateFontIndirectA(const LogFont& font) override;
     bool GetObjectA(FontHandle font, LogFont* description) override;
-    bool DeleteObject(FontHandle font) override;
+    bool DeleteObject(GdiObject object) override;
+    GdiObject CreateSolidBrush(Colour colour) override;
+    GdiObject GetStockObject(int id) override;
+    GdiObject SelectObject(DeviceContext dc, GdiObject object) override;
+    Colour SetBkColor(DeviceContext dc, Colour colour) override;
     bool DrawFrameControl(DeviceContext dc, const Rect& rect, std::uint32_t type,
                           std::uint32_t state) override;
     Colour SetTextColor(DeviceContext dc, Colour colour) override;
@@ -32,14 +38,21 @@ public:
     bool FillSolidRect(DeviceContext dc, const Rect& rect, Colour colour) override;
     bool Rectangle(DeviceContext dc, const Rect& rect) override;
     bool DrawIcon(DeviceContext dc, int x, int y, IconHandle icon) override;
+    bool DrawHatchedRect(DeviceContext dc, const Rect& rect) override;
 
 private:
     static constexpr DeviceContext kScreenDC = 0x5C;
+    static constexpr GdiObject kStockBase = 0x5000;
+    std::string ObjectName(GdiObject object) const;
 
     Journal& journal_;
     std::map<std::pair<int, int>, Colour> pixels_;
     std::map<FontHandle, LogFont> fonts_;
+    std::map<GdiObject, Colour> brushes_;
     std::map<DeviceContext, Colour> textColours_;
+    std::map<DeviceContext, Colour> backColours_;
+    // What each context holds, by kind: a pen, a brush, a font.
+    std::map<std::pair<DeviceContext, int>, GdiObject> selected_;
     FontHandle nextFont_ = 0xF000;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Win32Constants.h"
+
 namespace quillo::sim {
 namespace {
 
@@ -65,8 +67,9 @@ SystemTime SimSystemServices::GetSystemTime() {
     return t;
 }
 
-bool SimSystemServices::MoveFileA(const std::string& from, const std::string& to) {
-    const bool moved = files_.Move(from, to);
+bool SimSystemServices::MoveFileExA(const std::string& from, const std::string& to,
+                                    std::uint32_t flags) {
+    const bool moved = files_.Move(from, to, (flags & kMoveFileReplaceExisting) != 0);
     journal_.Add(std::string(moved ? "file move " : "file move failed ") + from + " -> " + to);
     return moved;
 }

@@ -1,6 +1,7 @@
 #include "platform/sim/SimWindowSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 
@@ -45,6 +46,7 @@ bool IsQuery(MessageId message) {
         case kWmGetText: case kWmGetTextLength: case kCbGetCount: case kLbGetCount:
         case kCbGetCurSel: case kLbGetCurSel: case kCbGetLbText: case kLbGetText:
         case kCbGetLbTextLen: case kLbGetTextLen: case kBmGetCheck:
+        case kCbGetItemData: case kLbGetItemData:
             return true;
         default:
             return false;
@@ -53,7 +55,8 @@ bool IsQuery(MessageId message) {
 
 // Messages whose lParam is a text show the text; other pointers would differ each run.
 std::string LParamText(MessageId message, LParam lParam) {
-    if (message == kWmSetText || message == kCbAddString || message == kLbAddString) {
+    if (message == kWmSetText || message == kCbAddString || message == kLbAddString ||
+        message == kCbSelectString || message == kLbSelectString) {
         return lParam != 0 ? std::string("\"") + reinterpret_cast<const char*>(lParam) + "\""
                            : "null";
     }
@@ -61,55 +64,36 @@ std::string LParamText(MessageId message, LParam lParam) {
     return std::to_string(lParam);
 }
 
-// What the standard controls answer; nothing for messages they leave to the procedure.
-std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message, WParam wParam,
-                                              LParam lParam) {
-    char* const out = reinterpret_cast<char*>(lParam);
-    const auto validIndex = [&w](WParam index) { return index < w.items.size(); };
-    switch (message) {
-        case kWmSetText:
-            w.text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
-            return 1;
-        case kWmGetText:
-            return CopyTruncated(w.text, out, static_cast<int>(wParam));
-        case kWmGetTextLength:
-            return static_cast<LResult>(w.text.size());
-        case kCbAddString:
-        case kLbAddString:
-            w.items.emplace_back(reinterpret_cast<const char*>(lParam));
-            return static_cast<LResult>(w.items.size() - 1);
-        case kCbResetContent:
-        case kLbResetContent:
-            w.items.clear();
-            w.selection = -1;
-            return 0;
-        case kCbGetCount:
-        case kLbGetCount:
-            return static_cast<LResult>(w.items.size());
-        case kCbGetCurSel:
-        case kLbGetCurSel:
-            return w.selection;
-        case kCbSetCurSel:
-        case kLbSetCurSel:
-            w.selection = validIndex(wParam) ? static_cast<int>(wParam) : -1;
-            return validIndex(wParam) ? w.selection : kCbErr;
-        case kCbGetLbText:
-        case kLbGetText:
-            // As in Win32, the caller's buffer must hold the whole item.
-            if (!validIndex(wParam)) return kCbErr;
-            return CopyTruncated(w.items[wParam], out,
-                                 static_cast<int>(w.items[wParam].size()) + 1);
-        case kCbGetLbTextLen:
-        case kLbGetTextLen:
-            return validIndex(wParam) ? static_cast<LResult>(w.items[wParam].size()) : kCbErr;
-        case kBmGetCheck:
-            return w.checked ? 1 : 0;
-        case kBmSetCheck:
-            w.checked = wParam == kBstChecked;
-            return 0;
-        default:
-            return std::nullopt;
+bool IsSorted(const SimWindow& w) {
+    if (w.className == "COMBOBOX") return (w.style & kCbsSort) != 0;
+    return w.className == "LISTBOX" && (w.style & kLbsSort) != 0;
+}
+
+std::string Folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Where a new entry goes: the end, or before the first entry that sorts after it.
+std::size_t InsertionPoint(const SimWindow& w, const std::string& text) {
+    if (!IsSorted(w)) return w.items.size();
+    const std::string key = Folded(text);
+    std::size_t at = 0;
+    while (at < w.items.size() && Folded(w.items[at]) <= key) ++at;
+    return at;
+}
+
+// CB_SELECTSTRING: the first entry after `start` (from the top for -1), wrapping round,
+// that begins with the text in any case.
+int FindPrefix(const SimWindow& w, WParam start, const char* text) {
+    const std::string prefix = Folded(text != nullptr ? text : "");
+    const std::size_t count = w.items.size();
+    const std::size_t first = start < count ? start + 1 : 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = (first + n) % count;
+        if (Folded(w.items[i]).compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);
     }
+    return -1;
 }
 
 // USER_TIMER_MINIMUM: Windows raises shorter periods to 10 ms.
@@ -198,6 +182,88 @@ void SimWindowSystem::PlaceInZOrder(WindowHandle window, WindowHandle insertAfte
         if (anchor != zOrder_.end()) position = anchor + 1;
     }
     zOrder_.insert(position, window);
+}
+
+std::optional<LResult> SimWindowSystem::StandardControlMessage(SimWindow& w, MessageId message,
+                                                               WParam wParam, LParam lParam) {
+    char* const out = reinterpret_cast<char*>(lParam);
+    const auto validIndex = [&w](WParam index) { return index < w.items.size(); };
+    switch (message) {
+        case kWmSetText:
+            w.text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+            // An edit tells its parent of every change, its program's own included.
+            if (w.className == "EDIT" && w.parent != 0) {
+                SendMessageA(w.parent, kWmCommand,
+                             (static_cast<WParam>(kEnChange) << 16) |
+                                 static_cast<WParam>(w.controlId & 0xFFFF),
+                             static_cast<LParam>(w.handle));
+            }
+            return 1;
+        case kWmGetText:
+            return CopyTruncated(w.text, out, static_cast<int>(wParam));
+        case kWmGetTextLength:
+            return static_cast<LResult>(w.text.size());
+        case kCbAddString:
+        case kLbAddString: {
+            const std::string text = reinterpret_cast<const char*>(lParam);
+            const std::size_t at = InsertionPoint(w, text);
+            w.items.insert(w.items.begin() + static_cast<std::ptrdiff_t>(at), text);
+            w.itemData.insert(w.itemData.begin() + static_cast<std::ptrdiff_t>(at), 0);
+            if (w.selection >= static_cast<int>(at)) ++w.selection;
+            return static_cast<LResult>(at);
+        }
+        case kCbResetContent:
+        case kLbResetContent:
+            w.items.clear();
+            w.itemData.clear();
+            w.selection = -1;
+            return 0;
+        case kCbGetCount:
+        case kLbGetCount:
+            return static_cast<LResult>(w.items.size());
+        case kCbGetCurSel:
+        case kLbGetCurSel:
+            return w.selection;
+        case kCbSetCurSel:
+        case kLbSetCurSel:
+            w.selection = validIndex(wParam) ? static_cast<int>(wParam) : -1;
+            return validIndex(wParam) ? w.selection : kCbErr;
+        case kCbSelectString:
+        case kLbSelectString: {
+            // No match leaves the selection as it was.
+            const int found = FindPrefix(w, wParam, reinterpret_cast<const char*>(lParam));
+            if (found < 0) return kCbErr;
+            w.selection = found;
+            return found;
+        }
+        case kCbGetItemData:
+        case kLbGetItemData:
+            return validIndex(wParam) ? w.itemData[wParam] : kCbErr;
+        case kCbSetItemData:
+        case kLbSetItemData:
+            if (!validIndex(wParam)) return kCbErr;
+            w.itemData[wParam] = lParam;
+            return 0;
+        case kCbGetLbText:
+        case kLbGetText:
+            // As in Win32, the caller's buffer must hold the whole item.
+            if (!validIndex(wParam)) return kCbErr;
+            return CopyTruncated(w.items[wParam], out,
+                                 static_cast<int>(w.items[wParam].size()) + 1);
+        case kCbGetLbTextLen:
+        case kLbGetTextLen:
+            return validIndex(wParam) ? static_cast<LResult>(w.items[wParam].size()) : kCbErr;
+        case kBmGetCheck:
+            return w.checked ? 1 : 0;
+        case kBmSetCheck:
+            w.checked = wParam == kBstChecked;
+            return 0;
+        case kEmSetSel:
+            w.editSelection = {static_cast<int>(wParam), static_cast<int>(lParam)};
+            return 0;
+        default:
+            return std::nullopt;
+    }
 }
 
 void SimWindowSystem::RunFor(std::uint64_t milliseconds) {
@@ -376,14 +442,86 @@ bool SimWindowSystem::GetClientRect(WindowHandle window, Rect* rect) {
     return true;
 }
 
-bool SimWindowSystem::InvalidateRect(WindowHandle window, bool erase) {
-    journal_.Add("invalidate " + NameOf(window) + (erase ? " erase" : ""));
-    return Find(window) != nullptr;
+bool SimWindowSystem::InvalidateRect(WindowHandle window, const Rect* area, bool erase) {
+    std::string text = "invalidate " + NameOf(window);
+    if (area != nullptr) {
+        text += " " + Signed(area->left) + " " + Signed(area->top) + " " + Signed(area->right) +
+                " " + Signed(area->bottom);
+    }
+    journal_.Add(text + (erase ? " erase" : ""));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return false;
+    w->needsPaint = true;
+    return true;
+}
+
+void SimWindowSystem::PaintIfNeeded(WindowHandle window) {
+    SimWindow* w = Find(window);
+    if (w == nullptr || !w->needsPaint) return;
+    // As BeginPaint validates the window, the paint itself leaves nothing pending.
+    w->needsPaint = false;
+    if (w->procedure) w->procedure(kWmPaint, 0, 0);
 }
 
 bool SimWindowSystem::UpdateWindow(WindowHandle window) {
     journal_.Add("update " + NameOf(window));
+    PaintIfNeeded(window);
     return Find(window) != nullptr;
+}
+
+bool SimWindowSystem::RedrawWindow(WindowHandle window, std::uint32_t flags) {
+    journal_.Add("redraw " + NameOf(window) + " " + Number(flags));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return false;
+    if ((flags & kRdwInvalidate) != 0) w->needsPaint = true;
+    if ((flags & kRdwUpdateNow) != 0) PaintIfNeeded(window);
+    return true;
+}
+
+bool SimWindowSystem::EnableWindow(WindowHandle window, bool enable) {
+    journal_.Add("enable " + NameOf(window) + (enable ? " 1" : " 0"));
+    SimWindow* w = Find(window);
+    if (w == nullptr) return false;
+    const bool wasDisabled = (w->style & kWsDisabled) != 0;
+    w->style = enable ? (w->style & ~kWsDisabled) : (w->style | kWsDisabled);
+    return wasDisabled;
+}
+
+bool SimWindowSystem::IsWindowEnabled(WindowHandle window) {
+    const SimWindow* w = Find(window);
+    return w != nullptr && (w->style & kWsDisabled) == 0;
+}
+
+WindowHandle SimWindowSystem::SetFocus(WindowHandle window) {
+    journal_.Add("focus " + NameOf(window));
+    const WindowHandle previous = focus_;
+    if (Find(window) != nullptr) focus_ = window;
+    return previous;
+}
+
+bool SimWindowSystem::ScreenToClient(WindowHandle window, Point* point) {
+    if (Find(window) == nullptr || point == nullptr) return false;
+    const Point origin = ClientOrigin(window);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return true;
+}
+
+bool SimWindowSystem::GetCursorPos(Point* point) {
+    if (point == nullptr) return false;
+    *point = cursorPosition;
+    return true;
+}
+
+CursorHandle SimWindowSystem::LoadSystemCursor(int id) {
+    return 0x20000 + static_cast<CursorHandle>(id);
+}
+
+CursorHandle SimWindowSystem::SetCursor(CursorHandle newCursor) {
+    journal_.Add("cursor " + Number(newCursor));
+    const CursorHandle previous = cursor;
+    cursor = newCursor;
+    return previous;
 }
 
 int SimWindowSystem::GetSystemMetrics(int index) {
@@ -432,6 +570,7 @@ bool SimWindowSystem::DestroyWindow(WindowHandle window) {
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
     std::erase_if(timers_, [window](const SimTimer& t) { return t.window == window; });
     if (foreground_ == window) foreground_ = 0;
+    if (focus_ == window) focus_ = 0;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ struct SimWindow {
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     MenuHandle systemMenu = 0;
     std::vector<std::string> items;  // combo box and list box entries
+    std::vector<LParam> itemData;    // one per entry, moved with it
     int selection = -1;
+    std::pair<int, int> editSelection{0, 0};  // EM_SETSEL's range
+    bool needsPaint = false;
     bool checked = false;
     WindowProcedure procedure;
     std::vector<ReceivedMessage> received;
@@ -74,6 +78,9 @@ public:
     std::map<unsigned, std::string> strings;  // LoadStringA's table
     int screenWidth = 1280;
     int screenHeight = 1024;
+    Point cursorPosition;  // screen coordinates, as GetCursorPos reports them
+    CursorHandle cursor = 0;
+    WindowHandle Focus() const { return focus_; }
 
     // Advances the clock, firing due timers through their windows' procedures.
     void RunFor(std::uint64_t milliseconds);
@@ -101,9 +108,17 @@ public:
                     bool repaint) override;
     bool GetWindowRect(WindowHandle window, Rect* rect) override;
     bool GetClientRect(WindowHandle window, Rect* rect) override;
-    bool InvalidateRect(WindowHandle window, bool erase) override;
+    bool InvalidateRect(WindowHandle window, const Rect* area, bool erase) override;
     bool UpdateWindow(WindowHandle window) override;
+    bool RedrawWindow(WindowHandle window, std::uint32_t flags) override;
+    bool EnableWindow(WindowHandle window, bool enable) override;
+    bool IsWindowEnabled(WindowHandle window) override;
+    WindowHandle SetFocus(WindowHandle window) override;
+    bool ScreenToClient(WindowHandle window, Point* point) override;
     int GetSystemMetrics(int index) override;
+    bool GetCursorPos(Point* point) override;
+    CursorHandle LoadSystemCursor(int id) override;
+    CursorHandle SetCursor(CursorHandle cursor) override;
     WindowHandle CreateControl(const std::string& className, const std::string& text,
                                std::uint32_t style, const Rect& rect, WindowHandle parent,
                                int controlId) override;
@@ -122,6 +137,10 @@ private:
     WindowHandle NewWindow(SimWindow window);
     std::string NameOf(WindowHandle window) const;
     Point ClientOrigin(WindowHandle window) const;  // screen position of the client area
+    // WM_PAINT to a window marked for repainting.
+    void PaintIfNeeded(WindowHandle window);
+    std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message,
+                                                  WParam wParam, LParam lParam);
     void PlaceInZOrder(WindowHandle window, WindowHandle insertAfter);
 
     Journal& journal_;
@@ -131,6 +150,7 @@ private:
     std::map<MenuHandle, std::vector<MenuItem>> menus_;
     std::vector<SimTimer> timers_;
     WindowHandle foreground_ = 0;
+    WindowHandle focus_ = 0;
     std::uintptr_t nextHandle_ = 0x100;
 };
 

@@ -28,6 +28,7 @@ static_assert(kWmGetText == WM_GETTEXT);
 static_assert(kWmGetTextLength == WM_GETTEXTLENGTH);
 static_assert(kWmPaint == WM_PAINT);
 static_assert(kWmClose == WM_CLOSE);
+static_assert(kWmSetCursor == WM_SETCURSOR);
 static_assert(kWmIconEraseBkgnd == WM_ICONERASEBKGND);
 static_assert(kWmDrawItem == WM_DRAWITEM);
 static_assert(kWmSetFont == WM_SETFONT);
@@ -45,6 +46,7 @@ static_assert(kWmInitDialog == WM_INITDIALOG);
 static_assert(kWmCommand == WM_COMMAND);
 static_assert(kWmSysCommand == WM_SYSCOMMAND);
 static_assert(kWmTimer == WM_TIMER);
+static_assert(kWmMouseMove == WM_MOUSEMOVE);
 static_assert(kWmLButtonDown == WM_LBUTTONDOWN);
 static_assert(kWmLButtonUp == WM_LBUTTONUP);
 static_assert(kWmRButtonDown == WM_RBUTTONDOWN);
@@ -57,6 +59,9 @@ static_assert(kCbGetLbText == CB_GETLBTEXT);
 static_assert(kCbGetLbTextLen == CB_GETLBTEXTLEN);
 static_assert(kCbResetContent == CB_RESETCONTENT);
 static_assert(kCbSetCurSel == CB_SETCURSEL);
+static_assert(kCbSelectString == CB_SELECTSTRING);
+static_assert(kCbGetItemData == CB_GETITEMDATA);
+static_assert(kCbSetItemData == CB_SETITEMDATA);
 static_assert(kLbAddString == LB_ADDSTRING);
 static_assert(kLbResetContent == LB_RESETCONTENT);
 static_assert(kLbSetCurSel == LB_SETCURSEL);
@@ -64,6 +69,10 @@ static_assert(kLbGetCurSel == LB_GETCURSEL);
 static_assert(kLbGetText == LB_GETTEXT);
 static_assert(kLbGetTextLen == LB_GETTEXTLEN);
 static_assert(kLbGetCount == LB_GETCOUNT);
+static_assert(kLbSelectString == LB_SELECTSTRING);
+static_assert(kLbGetItemData == LB_GETITEMDATA);
+static_assert(kLbSetItemData == LB_SETITEMDATA);
+static_assert(kEmSetSel == EM_SETSEL);
 static_assert(kCbErr == CB_ERR && kCbErr == LB_ERR);
 
 static_assert(kBmGetCheck == BM_GETCHECK);
@@ -78,6 +87,11 @@ static_assert(kScClose == SC_CLOSE);
 
 static_assert(kBnClicked == BN_CLICKED);
 static_assert(kBnDoubleClicked == BN_DOUBLECLICKED);
+static_assert(kEnChange == EN_CHANGE);
+static_assert(kCbnSelChange == CBN_SELCHANGE);
+static_assert(kLbnDblClk == LBN_DBLCLK);
+static_assert(kHtClient == HTCLIENT);
+static_assert(kIdcSizeAll == 32646);  // IDC_SIZEALL is a pointer cast: its ordinal
 
 static_assert(kVkReturn == VK_RETURN);
 static_assert(kVkEscape == VK_ESCAPE);
@@ -110,6 +124,7 @@ static_assert(kWsMinimizeBox == WS_MINIMIZEBOX);
 static_assert(kWsTabStop == WS_TABSTOP);
 static_assert(kWsGroup == WS_GROUP);
 static_assert(kWsVScroll == WS_VSCROLL);
+static_assert(kWsDisabled == WS_DISABLED);
 static_assert(kDsModalFrame == DS_MODALFRAME);
 static_assert(kDsSetFont == DS_SETFONT);
 static_assert(kBsPushButton == BS_PUSHBUTTON);
@@ -119,11 +134,19 @@ static_assert(kBsAutoRadioButton == BS_AUTORADIOBUTTON);
 static_assert(kBsGroupBox == BS_GROUPBOX);
 static_assert(kSsLeft == SS_LEFT);
 static_assert(kSsIcon == SS_ICON);
+static_assert(kSsCenter == SS_CENTER);
+static_assert(kSsBlackFrame == SS_BLACKFRAME);
+static_assert(kSsSunken == SS_SUNKEN);
+static_assert(kCbsDropDown == CBS_DROPDOWN);
+static_assert(kCbsSort == CBS_SORT);
+static_assert(kLbsSort == LBS_SORT);
+static_assert(kLbsNoIntegralHeight == LBS_NOINTEGRALHEIGHT);
 static_assert(kCbsDropDownList == CBS_DROPDOWNLIST);
 static_assert(kLbsNotify == LBS_NOTIFY);
 static_assert(kWsBorder == WS_BORDER);
 static_assert(kBsOwnerDraw == BS_OWNERDRAW);
 static_assert(kEsAutoHScroll == ES_AUTOHSCROLL);
+static_assert(kEsReadOnly == ES_READONLY);
 
 static_assert(kMfString == MF_STRING);
 static_assert(kMfSeparator == MF_SEPARATOR);
@@ -131,6 +154,7 @@ static_assert(kMfByPosition == MF_BYPOSITION);
 
 static_assert(kMbOk == MB_OK);
 static_assert(kMbIconExclamation == MB_ICONEXCLAMATION);
+static_assert(kMbIconHand == MB_ICONHAND);
 static_assert(kIdOk == IDOK);
 static_assert(kIdCancel == IDCANCEL);
 static_assert(kIdYes == IDYES);
@@ -154,6 +178,11 @@ static_assert(kDtCenter == DT_CENTER);
 static_assert(kDtVCenter == DT_VCENTER);
 static_assert(kDtSingleLine == DT_SINGLELINE);
 static_assert(kOdsSelected == ODS_SELECTED);
+static_assert(kRdwInvalidate == RDW_INVALIDATE);
+static_assert(kRdwErase == RDW_ERASE);
+static_assert(kRdwUpdateNow == RDW_UPDATENOW);
+static_assert(kWhiteBrush == WHITE_BRUSH);
+static_assert(kBlackPen == BLACK_PEN);
 
 static_assert(kAnsiCharset == ANSI_CHARSET);
 static_assert(kOutRasterPrecis == OUT_RASTER_PRECIS);
@@ -166,5 +195,28 @@ static_assert(kSetDtr == SETDTR);
 static_assert(kClrDtr == CLRDTR);
 
 static_assert(kCfText == CF_TEXT);
+
+static_assert(kOfnOverwritePrompt == OFN_OVERWRITEPROMPT);
+static_assert(kOfnPathMustExist == OFN_PATHMUSTEXIST);
+static_assert(kOfnFileMustExist == OFN_FILEMUSTEXIST);
+static_assert(kCfScreenFonts == CF_SCREENFONTS);
+static_assert(kCfEffects == CF_EFFECTS);
+
+static_assert(kMoveFileReplaceExisting == MOVEFILE_REPLACE_EXISTING);
+static_assert(kErrorFileNotFound == ERROR_FILE_NOT_FOUND);
+static_assert(kErrorPathNotFound == ERROR_PATH_NOT_FOUND);
+static_assert(kErrorTooManyOpenFiles == ERROR_TOO_MANY_OPEN_FILES);
+static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED);
+static_assert(kErrorInvalidHandle == ERROR_INVALID_HANDLE);
+static_assert(kErrorCurrentDirectory == ERROR_CURRENT_DIRECTORY);
+static_assert(kErrorWriteProtect == ERROR_WRITE_PROTECT);
+static_assert(kErrorSharingViolation == ERROR_SHARING_VIOLATION);
+static_assert(kErrorLockViolation == ERROR_LOCK_VIOLATION);
+static_assert(kErrorHandleDiskFull == ERROR_HANDLE_DISK_FULL);
+static_assert(kErrorFileExists == ERROR_FILE_EXISTS);
+static_assert(kErrorInvalidName == ERROR_INVALID_NAME);
+static_assert(kErrorDiskFull == ERROR_DISK_FULL);
+static_assert(kErrorAlreadyExists == ERROR_ALREADY_EXISTS);
+static_assert(kErrorFilenameExcedRange == ERROR_FILENAME_EXCED_RANGE);
 
 }  // namespace quillo

@@ -43,7 +43,8 @@ WORD ClassAtom(ControlKind kind) {
         case ControlKind::Static:
         case ControlKind::Icon: return 0x0082;
         case ControlKind::ListBox: return 0x0083;
-        case ControlKind::ComboBox: return 0x0085;
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo: return 0x0085;
         default: return 0x0080;  // BUTTON
     }
 }
