@@ -1,6 +1,5 @@
 #include "app/QuilloDlg.h"
 
-#include "app/AboutDlg.h"
 #include "engine/ButtonPress.h"
 #include "engine/Ports.h"
 #include "resources/DialogTemplates.h"
@@ -25,6 +24,7 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmMove, &CQuilloDlg::OnMove},
         {kWmTimer, &CQuilloDlg::OnTimer},
         {kWmNcLButtonDblClk, &CQuilloDlg::OnNcLButtonDblClk},
+        {kWmNcRButtonDown, &CQuilloDlg::OnNcRButtonDown},
         {kWmParentNotify, &CQuilloDlg::OnParentNotify},
         {kWmCommand, &CQuilloDlg::OnPanelButton, kFirstButtonId, kLastButtonId, kBnClicked},
         // A second quick press of an owner-drawn button arrives as a double click; the
@@ -57,14 +57,6 @@ bool CQuilloDlg::DestroyWindow() {
     ClosePorts(platform_, ports);
     SetPorts(ports);
     return Dialog::DestroyWindow();
-}
-
-LResult CQuilloDlg::OnSysCommand(WParam command, LParam) {
-    if ((command & 0xFFF0) == kAboutCommand) {
-        CAboutDlg(platform_, Handle()).DoModal();
-        return 0;
-    }
-    return Default();
 }
 
 LResult CQuilloDlg::OnPaint(WParam, LParam) {

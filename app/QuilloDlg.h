@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/QuilloButton.h"
+#include "editor/ContestConfig.h"
 #include "engine/ActiveRadio.h"
 #include "engine/CommandContext.h"
 #include "engine/LoggerWindows.h"
@@ -75,6 +76,8 @@ public:
     std::string ParseButtonDefinition(int index, std::string_view definition);
     // Reads the contest file's layout, places everything and sizes the panel to it.
     void LayoutPanel();
+    // Runs the configuration dialog on the contest file in use; its result is not used.
+    void ShowConfiguration();
 
     // Refreshes the active radio, the mode, the title, the frames and the DTR line.
     int UpdateActiveRadio();
@@ -100,6 +103,18 @@ private:
     void CreateScratchPads();
 
     LResult OnSysCommand(WParam command, LParam lParam);
+    LResult OnNcRButtonDown(WParam hitTest, LParam point);
+    void OnConfiguration();
+    void OnNewContest();
+    void OnSaveContestAs();
+    void OnOpenContest();
+    // The file dialogs of the contest commands; nothing when the user cancels.
+    enum class FileDialogKind { Save, Open };
+    std::optional<std::string> AskForContestFile(FileDialogKind kind);
+    // Remembers the contest file in use for the next start.
+    void RememberContest();
+    // The panel as the configuration dialog starts from it.
+    ConfigDialogArgs ConfigArgs() const;
     LResult OnPaint(WParam, LParam);
     LResult OnQueryDragIcon(WParam, LParam);
     LResult OnMove(WParam, LParam);

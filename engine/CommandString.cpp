@@ -5,14 +5,6 @@
 #include "store/Numbers.h"
 
 namespace quillo {
-namespace {
-
-// Function keys arrive at the logger as accelerators: high word 1 over 8178 + n for Fn
-// and 8498 + n for shifted Fn.
-constexpr std::int32_t kFunctionKeyBase = 73714;
-constexpr std::int32_t kShiftedFunctionKeyBase = 74034;
-
-}  // namespace
 
 CommandItem ParseCommandItem(std::string_view remainder, std::size_t* consumed) {
     static constexpr std::string_view kOpeners = "<[{";

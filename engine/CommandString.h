@@ -8,6 +8,11 @@
 
 namespace quillo {
 
+// Function keys arrive at the logger as accelerators: high word 1 over 8178 + n for Fn
+// and 8498 + n for shifted Fn.
+inline constexpr std::int32_t kFunctionKeyBase = 73714;
+inline constexpr std::int32_t kShiftedFunctionKeyBase = 74034;
+
 enum class CommandItemKind { Macro, Key, Menu, Text };
 
 struct CommandItem {

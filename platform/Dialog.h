@@ -21,6 +21,10 @@ inline constexpr std::uint32_t HighWord(WParam value) { return (value >> 16) & 0
 inline constexpr WParam MakeWParam(std::uint32_t low, std::uint32_t high) {
     return (static_cast<WParam>(high & 0xFFFF) << 16) | (low & 0xFFFF);
 }
+// A mouse message's point: signed 16-bit coordinates, as GET_X_LPARAM reads them.
+inline constexpr Point PointFromLParam(LParam value) {
+    return {static_cast<std::int16_t>(value & 0xFFFF), static_cast<std::int16_t>((value >> 16) & 0xFFFF)};
+}
 
 class Dialog;
 

@@ -1,6 +1,7 @@
 #include "resources/DialogTemplates.h"
 
 #include "platform/Win32Constants.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 namespace quillo::resources {
@@ -44,6 +45,61 @@ const DialogTemplate& AboutTemplate() {
         },
     };
     return kAbout;
+}
+
+const DialogTemplate& ConfigurationTemplate() {
+    using namespace config;
+    using K = ControlKind;
+    static const DialogTemplate kConfiguration{
+        kConfigurationDialog,
+        "Quillo Configuration",
+        kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont,
+        374,
+        246,
+        "MS Sans Serif",
+        8,
+        {
+            {kIdOk, K::DefaultPushButton, "OK", kWsGroup, 303, 17, 50, 14},
+            {kIdCancel, K::PushButton, "Cancel", 0, 303, 33, 50, 14},
+            {kStaticId, K::GroupBox, "Edit Button", 0, 7, 7, 210, 45},
+            {kStaticId, K::Static, "Commands:", 0, 12, 21, 37, 8},
+            {kCommands, K::Edit, "", kEsReadOnly, 52, 17, 160, 14},
+            {kStaticId, K::Static, "Text", 0, 12, 36, 14, 8},
+            {kLabel, K::Edit, "", 0, 52, 33, 55, 14},
+            {kNew, K::PushButton, "New", 0, 113, 33, 32, 14},
+            {kDelete, K::PushButton, "Delete", kWsDisabled, 150, 33, 32, 14},
+            {kColour, K::DropDownCombo, "", kCbsSort, 185, 33, 27, 56},
+            {kBrowseContests, K::PushButton, "Browse Contests...", 0, 226, 14, 71, 14},
+            {kCommandWizard, K::PushButton, "Command Wizard", kWsDisabled, 227, 31, 70, 14},
+            {kReverse, K::CheckBox, "Reverse B/A", 0, 227, 49, 65, 9},
+            {kStaticId, K::Static, "A - IBS", 0, 7, 62, 21, 8},
+            {kPortA, K::DropDownList, "", 0, 33, 60, 39, 80},
+            {kStaticId, K::Static, "B - IBS", 0, 81, 62, 21, 8},
+            {kPortB, K::DropDownList, "", 0, 108, 60, 39, 79},
+            {kStaticId, K::Static, "Rate", 0, 157, 62, 16, 8},
+            {kRate, K::DropDownList, "", 0, 176, 60, 36, 60},
+            {kStaticId, K::Static, "A/B Port", 0, 220, 62, 30, 8},
+            {kPortAB, K::DropDownList, "", 0, 252, 60, 39, 94},
+            {kPreviewFrame, K::Static, "", kSsBlackFrame | kSsSunken, 7, 104, 288, 135},
+            {kRows, K::Edit, "", 0, 301, 58, 29, 14},
+            {kStaticId, K::Static, "Rows", 0, 345, 61, 22, 8},
+            {kWidth, K::Edit, "", 0, 301, 78, 29, 14},
+            {kStaticId, K::Static, "Width", 0, 345, 81, 22, 8},
+            {kHeight, K::Edit, "", 0, 301, 98, 29, 14},
+            {kStaticId, K::Static, "Height", 0, 345, 101, 22, 8},
+            {kFont, K::PushButton, "Font", 0, 301, 118, 50, 14},
+            {kXStart, K::Edit, "", 0, 301, 138, 29, 14},
+            {kStaticId, K::Static, "X Start", 0, 345, 141, 22, 8},
+            {kYStart, K::Edit, "", 0, 301, 158, 29, 14},
+            {kStaticId, K::Static, "Y Start", 0, 345, 161, 22, 8},
+            {kPadA, K::CheckBox, "Scratch Pad A", 0, 301, 179, 66, 10},
+            {kPadB, K::CheckBox, "Scratch Pad B", 0, 301, 189, 66, 10},
+            {kPadC, K::CheckBox, "Scratch Pad C", 0, 301, 198, 66, 10},
+            {kOnTop, K::CheckBox, "On Top", 0, 301, 216, 39, 10},
+            {kRightClick, K::CheckBox, "Right Click", 0, 301, 229, 48, 10},
+        },
+    };
+    return kConfiguration;
 }
 
 }  // namespace quillo::resources

@@ -7,5 +7,6 @@ namespace quillo::resources {
 
 const DialogTemplate& PanelTemplate();  // 102
 const DialogTemplate& AboutTemplate();  // 100
+const DialogTemplate& ConfigurationTemplate();  // 129
 
 }  // namespace quillo::resources

@@ -1,0 +1,110 @@
+#include "editor/ContestConfig.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/ConfigLists.h"
+#include "store/ContestFile.h"
+
+namespace quillo {
+
+ContestConfig ReadOpeningConfig(const ConfigDialogArgs& panel, const ProfileFile& contest) {
+    ContestConfig config;
+    config.buttonSet.count = std::min<std::uint32_t>(panel.buttonCount, kMaxButtons);
+    config.rowsValue = panel.rows;
+    config.widthValue = static_cast<std::uint32_t>(panel.buttonWidth);
+    config.heightValue = static_cast<std::uint32_t>(panel.buttonHeight);
+    config.xStartValue = panel.xStart;
+    config.yStartValue = panel.yStart;
+    config.padFlags = panel.scratchPadOn;
+    config.rightClickFlag = panel.rightClickConfig;
+    config.onTopFlag = panel.onTop;
+    config.logFont = panel.panelLogFont;
+
+    const ContestSettings stored = ReadContestSettings(contest, SettingsReader::Browsing);
+    config.rateText = PollRateText(stored.pollRate);
+    ReadButtons(contest, config.buttonSet.count, &config.buttonSet);
+    config.portAText = stored.portA;
+    config.portBText = stored.portB;
+    config.portABText = stored.portAB;
+    config.reverseFlag = stored.reverseAB ? 1 : 0;
+    return config;
+}
+
+void ReadButtons(const ProfileFile& contest, std::uint32_t count, ButtonSet* set) {
+    for (std::uint32_t i = 0; i < count && i < kMaxButtons; ++i) {
+        const std::string value = contest.ReadString(
+            kButtonMapSection, ButtonKey(static_cast<int>(i)), "", kDefinitionBuffer);
+        PutButton(*set, i, ParseButtonDefinition(value));
+    }
+}
+
+std::optional<std::string> FindUnwritableButton(const ButtonSet& set) {
+    for (std::uint32_t i = 0; i < set.count; ++i) {
+        const ButtonDefinition button = ButtonAt(set, i);
+        const std::string name =
+            "The button labelled \"" + button.label + "\" (" + ButtonKey(static_cast<int>(i)) + ")";
+        if (button.label.find('|') != std::string::npos ||
+            button.commands.find('|') != std::string::npos) {
+            return name + " holds \"|\" in its label or command string; \"|\" separates the "
+                          "parts of a button in the contest file.";
+        }
+        const std::size_t length = FormatButtonDefinition(button).size();
+        if (length >= kDefinitionBuffer) {
+            return name + " is " + std::to_string(length) +
+                   " characters long with its command string and colour; a contest file keeps "
+                   "at most " + std::to_string(kDefinitionBuffer - 1) +
+                   " for a button. Shorten its label or command string.";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> WriteContestConfig(const ProfileFile& contest,
+                                               SystemServices& system,
+                                               const ContestConfig& config,
+                                               std::uint32_t previousCount) {
+    std::optional<WriteFailure> failure;
+    const auto write = [&](const char* section, const std::string& key, const std::string& value) {
+        if (failure || contest.WriteString(section, key, value)) return;
+        failure = WriteFailure{key, system.GetLastError()};
+    };
+    const ButtonSet& set = config.buttonSet;
+    for (std::uint32_t i = 0; i < set.count; ++i) {
+        write(kButtonMapSection, ButtonKey(static_cast<int>(i)),
+              FormatButtonDefinition(ButtonAt(set, i)));
+    }
+    // The first empty key ends the list for every reader; the keys after it stay unread.
+    for (std::uint32_t i = set.count; i < previousCount && i < kMaxButtons; ++i) {
+        write(kButtonMapSection, ButtonKey(static_cast<int>(i)), "");
+    }
+    const LogFont& font = config.logFont;
+    const auto number = [](long long value) { return std::to_string(value); };
+    const std::pair<const char*, std::string> locations[] = {
+        {"width", number(static_cast<std::int32_t>(config.widthValue))},
+        {"height", number(static_cast<std::int32_t>(config.heightValue))},
+        {"Font Height", number(font.height)},
+        {"Font Weight", number(font.weight)},
+        {"Font Italic", number(font.italic)},
+        {"Font Underline", number(font.underline)},
+        {"Font StrikeOut", number(font.strikeOut)},
+        {"Font Name", std::string(font.faceName, strnlen(font.faceName, sizeof font.faceName))},
+        {"rows", number(static_cast<std::int32_t>(config.rowsValue))},
+        {"scratchpadA", number(config.padFlags[0])},
+        {"scratchpadB", number(config.padFlags[1])},
+        {"scratchpadC", number(config.padFlags[2])},
+        {"rightclick", number(config.rightClickFlag)},
+        {"ontop", number(config.onTopFlag)},
+        {"xstart", number(config.xStartValue)},
+        {"ystart", number(config.yStartValue)},
+        {"PortA", config.portAText},
+        {"PortB", config.portBText},
+        {"PortAB", config.portABText},
+        {"PollRate", number(PollRateMilliseconds(config.rateText))},
+        {"ReverseAB", number(config.reverseFlag)},
+    };
+    for (const auto& [key, value] : locations) write(kLocationsSection, key, value);
+    return failure;
+}
+
+}  // namespace quillo

@@ -1,0 +1,104 @@
+#include "editor/Exchange.h"
+
+#include "store/Numbers.h"
+
+namespace quillo {
+namespace {
+
+// Numbers are read from at most this many characters of their field; list entries
+// are no longer.
+constexpr int kNumberBuffer = 64;
+constexpr int kListTextBuffer = 64;
+// The message boxes of the framework carry the program's name.
+constexpr char kCaption[] = "Quillo";
+
+void AttachTo(Control& control, const DataExchange& exchange, int controlId) {
+    control.Attach(exchange.dialog().platform().windows, exchange.dialog().Handle(), controlId);
+}
+
+// The user's number is not one: say so, and leave them in the field to fix it.
+void RefuseNumber(DataExchange& exchange, const Edit& edit, const char* prompt) {
+    exchange.dialog().platform().dialogs.MessageBoxA(exchange.dialog().Handle(), prompt, kCaption,
+                                                     kMbOk | kMbIconExclamation);
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+    exchange.Fail();
+}
+
+template <class Number, class Read>
+void ExchangeNumber(DataExchange& exchange, int controlId, Number& value, const char* prompt,
+                    Read read) {
+    if (exchange.Failed()) return;
+    Edit edit;
+    AttachTo(edit, exchange, controlId);
+    if (!exchange.SaveAndValidate()) {
+        edit.SetText(std::to_string(value));
+        return;
+    }
+    const LeadingNumber number = read(edit.GetText(kNumberBuffer));
+    if (number.length == 0) {
+        RefuseNumber(exchange, edit, prompt);
+        return;
+    }
+    value = static_cast<Number>(number.value);
+}
+
+}  // namespace
+
+void ExchangeText(DataExchange& exchange, int controlId, std::string& value) {
+    if (exchange.Failed()) return;
+    Edit edit;
+    AttachTo(edit, exchange, controlId);
+    if (exchange.SaveAndValidate()) {
+        value = edit.GetWholeText();
+    } else {
+        edit.SetText(value);
+    }
+}
+
+void ExchangeCheck(DataExchange& exchange, int controlId, int& value) {
+    if (exchange.Failed()) return;
+    Button box;
+    AttachTo(box, exchange, controlId);
+    if (exchange.SaveAndValidate()) {
+        value = box.IsChecked() ? 1 : 0;
+        return;
+    }
+    if (value < 0 || value > 2) value = 0;
+    box.SetCheck(value == 1);
+}
+
+void ExchangeUnsigned(DataExchange& exchange, int controlId, std::uint32_t& value) {
+    ExchangeNumber(exchange, controlId, value, "Enter a positive integer.",
+                   [](std::string_view text) { return ReadLeadingUInt32(text, 10); });
+}
+
+void ExchangeSigned(DataExchange& exchange, int controlId, std::int32_t& value) {
+    ExchangeNumber(exchange, controlId, value, "Enter an integer.",
+                   [](std::string_view text) { return ReadLeadingInt32(text, 10); });
+}
+
+void ExchangeListText(DataExchange& exchange, int controlId, std::string& value) {
+    if (exchange.Failed()) return;
+    ComboBox list;
+    AttachTo(list, exchange, controlId);
+    if (!exchange.SaveAndValidate()) {
+        list.SelectString(value);
+        return;
+    }
+    const int chosen = list.GetCurSel();
+    if (chosen >= 0) value = list.GetItemText(chosen, kListTextBuffer);
+}
+
+void ExchangeListIndex(DataExchange& exchange, int controlId, int& value) {
+    if (exchange.Failed()) return;
+    ComboBox list;
+    AttachTo(list, exchange, controlId);
+    if (exchange.SaveAndValidate()) {
+        value = list.GetCurSel();
+    } else {
+        list.SetCurSel(value);
+    }
+}
+
+}  // namespace quillo
