@@ -27,6 +27,12 @@ void SimFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
     }
 }
 
+void SimFileSystem::RemoveFolder(const std::string& folder) {
+    const std::string prefix = Fold(folder) + "\\";
+    folders_.erase(Fold(folder));
+    std::erase_if(files_, [&](const auto& file) { return file.first.rfind(prefix, 0) == 0; });
+}
+
 void SimFileSystem::Lock(const std::string& path) { locked_.insert(Fold(path)); }
 
 void SimFileSystem::PutFile(const std::string& path, std::string bytes) {

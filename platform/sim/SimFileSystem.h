@@ -14,6 +14,8 @@ namespace quillo::sim {
 class SimFileSystem {
 public:
     void AddFolder(const std::string& folder);
+    // The folder goes, and every file in it.
+    void RemoveFolder(const std::string& folder);
     void SetReadOnly(const std::string& path, bool readOnly);
     // Another program holds the file open without sharing: writes and moves fail.
     void Lock(const std::string& path);

@@ -1,0 +1,255 @@
+// The window menu's contest commands and the right click on the caption.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/ControlIds.h"
+#include "tests/app/PanelFixture.h"
+
+namespace quillo {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr char kContest[] = "C:\\Contests\\cqww.ini";
+constexpr char kOther[] = "C:\\Contests\\wpx.ini";
+
+class WindowMenuTest : public ::testing::Test, public PanelFixture {
+protected:
+    WindowMenuTest() { desk.files.AddFolder("C:\\Contests"); }
+
+    // The settings file names `contest`, which holds these buttons and ports.
+    void UseContest(const std::string& contestText) {
+        WriteContest(std::string("[Contests]\r\nLast=") + kContest + "\r\n");
+        desk.files.PutFile(kContest, contestText);
+    }
+    void Command(CQuilloDlg& p, std::uintptr_t id) {
+        desk.dialogHost.Deliver({p.Handle(), kWmSysCommand, id, 0});
+    }
+    // The configuration dialog's next run presses this button.
+    void ConfigPresses(int button) {
+        desk.dialogHost.OnModal(129, [this, button](WindowHandle dialog) {
+            desk.dialogHost.Click(desk.windows.GetDlgItem(dialog, button));
+        });
+    }
+    std::string Last() {
+        return ProfileFile{desk.profiles, kSettingsFile}.ReadString("Contests", "Last", "", 1024);
+    }
+    std::vector<int> ButtonIds() {
+        std::vector<int> ids;
+        for (const sim::SimWindow* w : ButtonWindows()) ids.push_back(w->controlId);
+        return ids;
+    }
+};
+
+TEST_F(WindowMenuTest, TheRightClickOpensTheConfigurationOnlyWhenAllowed) {
+    for (const int allowed : {0, 1}) {
+        SCOPED_TRACE(allowed);
+        PanelFixture f;
+        f.desk.serial.AddPort("\\\\.\\COM3");
+        f.WriteContest("[Locations]\r\nPortA=COM3:\r\nPollRate=1000\r\nrightclick=" +
+                       std::to_string(allowed) + "\r\n");
+        f.RunPanel([&](CQuilloDlg& p) {
+            f.desk.journal.Clear();
+            f.desk.dialogHost.Deliver({p.Handle(), kWmNcRButtonDown, 2, 0});
+            const Lines steps = f.desk.journal.Texts(
+                {"killtimer", "dialog run", "dialog end", "create panel.1100", "move panel ",
+                 "serial close", "serial open", "settimer"});
+            if (!allowed) {
+                EXPECT_TRUE(steps.empty());
+                return;
+            }
+            // Cancelled, and still the panel reloads and the ports open again.
+            EXPECT_EQ(steps, (Lines{"killtimer panel 3", "dialog run config", "dialog end config 2",
+                                    "create panel.1100 BUTTON F10 xchg",
+                                    "move panel 40 40 406 125 repaint", "killtimer panel 3",
+                                    "serial close \\\\.\\COM3", "serial open \\\\.\\COM3",
+                                    "settimer panel 3 1000"}));
+        });
+    }
+}
+
+TEST_F(WindowMenuTest, ConfigurationReloadsAfterOkAndCancelAndKeepsThePoll) {
+    desk.serial.AddPort("\\\\.\\COM3");
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n[Locations]\r\nPortA=COM3:\r\n");
+    RunPanel([&](CQuilloDlg& p) {
+        for (const int button : {kIdCancel, kIdOk}) {
+            desk.dialogHost.OnModal(129, [&, button](WindowHandle dialog) {
+                desk.dialogHost.Type(desk.windows.GetDlgItem(dialog, resources::config::kRows), "3");
+                desk.dialogHost.Click(desk.windows.GetDlgItem(dialog, button));
+            });
+            desk.journal.Clear();
+            Command(p, kConfigurationCommand);
+            EXPECT_EQ(desk.journal.Texts({"dialog end config", "destroy panel.1100", "create panel.1100",
+                                          "killtimer", "serial"}),
+                      (Lines{"dialog end config " + std::to_string(button), "destroy panel.1100",
+                             "create panel.1100 BUTTON F2"}));
+            EXPECT_EQ(p.rows, button == kIdOk ? 3u : 2u);
+        }
+    });
+}
+
+TEST_F(WindowMenuTest, NewStartsAFileOfEightButtonsAndShowsThemInTheDialog) {
+    std::string twenty = "[Button Map]\r\n";
+    for (int i = 0; i < 20; ++i) twenty += ButtonKey(i) + "=<1>|old\r\n";
+    UseContest(twenty + "[Locations]\r\nrows=4\r\n");
+    desk.files.PutFile(kOther, "[Old]\r\nstays=no\r\n");
+    RunPanel([&](CQuilloDlg& p) {
+        ASSERT_EQ(p.buttonCount, 20u);
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        std::string labels;
+        desk.dialogHost.OnModal(129, [&](WindowHandle dialog) {
+            // What the dialog draws is what it shows: the eight new labels.
+            desk.journal.Clear();
+            desk.windows.RedrawWindow(dialog, kRdwInvalidate | kRdwUpdateNow);
+            for (const std::string& text : desk.journal.Texts({"draw text "})) {
+                labels += text.substr(text.rfind(' ') + 1) + " ";
+            }
+            desk.dialogHost.Click(desk.windows.GetDlgItem(dialog, kIdOk));
+        });
+        Command(p, kNewCommand);
+        EXPECT_EQ(labels, "F10 F11 F3 Enter F2 F4 Enter Map ");
+        EXPECT_EQ(desk.dialogs.fileRequests.back().flags, kOfnPathMustExist | kOfnOverwritePrompt);
+        EXPECT_EQ(desk.dialogs.fileRequests.back().filter, "Contest Files (*.ini)|*.ini||");
+        EXPECT_EQ(desk.dialogs.fileRequests.back().defaultExtension, "ini");
+        EXPECT_EQ(desk.dialogs.fileRequests.back().initialPath, "");
+        EXPECT_EQ(desk.dialogs.fileRequests.back().owner, p.Handle());
+        EXPECT_EQ(p.contestPath, kOther);
+        EXPECT_EQ(Last(), kOther);
+        EXPECT_EQ(ButtonIds(), (std::vector<int>{1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107}));
+    });
+    const std::string file = desk.files.Read(kOther).value();
+    EXPECT_EQ(file.substr(0, file.find("[Locations]")),
+              "[Button Map]\r\nButton00=[F10]|F10|0\r\nButton01=[F11]|F11|0\r\nButton02=[F3]|F3|0\r\n"
+              "Button03=<12>|Enter|0\r\nButton04=[F2]|F2|0\r\nButton05=[F4]|F4|0\r\n"
+              "Button06=<12>|Enter|0\r\nButton07={195}{101}|Map|0\r\n");
+    EXPECT_EQ(file.find("[Old]"), std::string::npos);
+}
+
+TEST_F(WindowMenuTest, NewWritesTheEightDefinitionsBeforeTheDialogCancels) {
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        Command(p, kNewCommand);
+        EXPECT_EQ(p.buttonCount, 8u);
+    });
+    // The reload then moves the panel to the new file's place, and every move is kept.
+    EXPECT_EQ(desk.files.Read(kOther).value(),
+              "[Button Map]\r\nButton00=[F10]|F10\r\nButton01=[F11]|F11\r\nButton02=[F3]|F3\r\n"
+              "Button03=<12>|Enter\r\nButton04=[F2]|F2\r\nButton05=[F4]|F4\r\n"
+              "Button06=<12>|Enter\r\nButton07={195}{101}|Map\r\n"
+              "[Locations]\r\nxstart=0\r\nystart=0\r\n");
+}
+
+TEST_F(WindowMenuTest, NewIntoAFileThatCannotBeMadeKeepsTheContest) {
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+    desk.files.PutFile(kOther, "[Button Map]\r\nButton00=x|locked\r\n");
+    desk.files.SetReadOnly(kOther, true);
+    RunPanel([&](CQuilloDlg& p) {
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        desk.journal.Clear();
+        Command(p, kNewCommand);
+        EXPECT_EQ(desk.journal.Texts({"messagebox", "dialog run"}),
+                  (Lines{"messagebox Quillo: Access to C:\\Contests\\wpx.ini was denied."}));
+        EXPECT_EQ(p.contestPath, kContest);
+        EXPECT_EQ(Last(), kContest);
+    });
+}
+
+TEST_F(WindowMenuTest, SaveAsRenamesTheContestFile) {
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+    std::string content;
+    RunPanel([&](CQuilloDlg& p) {
+        content = desk.files.Read(kContest).value();
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        desk.journal.Clear();
+        Command(p, kSaveAsCommand);
+        EXPECT_EQ(desk.dialogs.fileRequests.back().flags, kOfnPathMustExist | kOfnOverwritePrompt);
+        EXPECT_EQ(p.contestPath, kOther);
+        // The content is the same: nothing to reload.
+        EXPECT_TRUE(desk.journal.Texts({"create panel.1100", "dialog run"}).empty());
+    });
+    EXPECT_FALSE(desk.files.Read(kContest).has_value());
+    EXPECT_EQ(desk.files.Read(kOther), content);
+    EXPECT_EQ(Last(), kOther);
+}
+
+TEST_F(WindowMenuTest, SaveAsOverAFileTheOperatorConfirmedReplacesIt) {
+    UseContest("[Button Map]\r\nButton00=[F2]|mine\r\n");
+    desk.files.PutFile(kOther, "[Button Map]\r\nButton00=[F3]|theirs\r\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        Command(p, kSaveAsCommand);
+        EXPECT_EQ(p.contestPath, kOther);
+    });
+    EXPECT_EQ(desk.files.Read(kOther).value().find("Button00=[F2]|mine\r\n[Locations]"), 14u);
+    EXPECT_FALSE(desk.files.Read(kContest).has_value());
+}
+
+TEST_F(WindowMenuTest, SaveAsOfTheSettingsFileLeavesANewSettingsFileWithLast) {
+    RunPanel([&](CQuilloDlg& p) {
+        ASSERT_EQ(p.contestPath, kSettingsFile);
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        Command(p, kSaveAsCommand);
+    });
+    EXPECT_EQ(desk.files.Read(kSettingsFile),
+              std::string("[Contests]\r\nLast=") + kOther + "\r\n");
+    EXPECT_NE(desk.files.Read(kOther).value().find("[Command Map]"), std::string::npos);
+}
+
+TEST_F(WindowMenuTest, AFailedMoveSaysWhyAndChangesNothing) {
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+    desk.files.Lock(kContest);
+    RunPanel([&](CQuilloDlg& p) {
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        desk.journal.Clear();
+        Command(p, kSaveAsCommand);
+        EXPECT_EQ(desk.journal.Texts({"messagebox"}),
+                  (Lines{"messagebox Quillo: A sharing violation occurred while accessing "
+                         "C:\\Contests\\cqww.ini."}));
+        EXPECT_EQ(p.contestPath, kContest);
+    });
+    EXPECT_EQ(Last(), kContest);
+    EXPECT_TRUE(desk.files.Read(kContest).has_value());
+    EXPECT_FALSE(desk.files.Read(kOther).has_value());
+}
+
+TEST_F(WindowMenuTest, OpenSwitchesTheButtonsButKeepsThePorts) {
+    desk.serial.AddPort("\\\\.\\COM3");
+    desk.serial.AddPort("\\\\.\\COM4");
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n[Locations]\r\nPortA=COM3:\r\n");
+    desk.files.PutFile(kOther, "[Button Map]\r\nButton00=[F3]|F3\r\nButton01=[F4]|F4\r\n"
+                               "[Locations]\r\nPortA=COM4:\r\n");
+    RunPanel([&](CQuilloDlg& p) {
+        const SerialHandle before = p.portA;
+        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
+        desk.journal.Clear();
+        Command(p, kOpenCommand);
+        EXPECT_EQ(desk.dialogs.fileRequests.back().flags, kOfnFileMustExist);
+        EXPECT_EQ(p.contestPath, kOther);
+        EXPECT_EQ(p.buttonCount, 2u);
+        EXPECT_EQ(p.portA, before);
+        EXPECT_TRUE(desk.journal.Texts({"serial open", "serial close", "killtimer"}).empty());
+    });
+    EXPECT_EQ(Last(), kOther);
+}
+
+TEST_F(WindowMenuTest, CancelInAFileDialogChangesNothing) {
+    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+    std::string content;
+    RunPanel([&](CQuilloDlg& p) {
+        content = desk.files.Read(kContest).value();
+        for (const std::uintptr_t command : {kNewCommand, kSaveAsCommand, kOpenCommand}) {
+            desk.journal.Clear();
+            Command(p, command);
+            EXPECT_EQ(desk.journal.Texts({"profile write", "file", "dialog run", "create"}).size(), 1u)
+                << command;  // only the file dialog itself
+            EXPECT_EQ(p.contestPath, kContest);
+        }
+    });
+    EXPECT_EQ(desk.files.Read(kContest), content);
+    EXPECT_EQ(Last(), kContest);
+}
+
+}  // namespace
+}  // namespace quillo
