@@ -36,4 +36,8 @@ inline RECT ToRECT(const Rect& rect) { return RECT{rect.left, rect.top, rect.rig
 
 inline Rect FromRECT(const RECT& rect) { return Rect{rect.left, rect.top, rect.right, rect.bottom}; }
 
+inline POINT ToPOINT(const Point& point) { return POINT{point.x, point.y}; }
+
+inline Point FromPOINT(const POINT& point) { return Point{point.x, point.y}; }
+
 }  // namespace quillo::win32

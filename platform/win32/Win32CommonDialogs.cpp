@@ -28,8 +28,7 @@ std::string NativeFilter(const std::string& filter) {
 
 using FileDialog = BOOL(APIENTRY*)(LPOPENFILENAMEA);
 
-std::optional<std::string> RunFileDialog(const FileDialogRequest& request, DWORD flags,
-                                         FileDialog show) {
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, FileDialog show) {
     std::array<char, kPathCapacity> path{};
     request.initialPath.copy(path.data(), path.size() - 1);
     const std::string filter = NativeFilter(request.filter);
@@ -43,7 +42,9 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, DWORD
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr
                                                           : request.defaultExtension.c_str();
-    dialog.Flags = flags | OFN_EXPLORER | OFN_HIDEREADONLY;
+    // The caller picks what the dialog checks; every dialog has the same look and no
+    // read-only box, which the program would ignore.
+    dialog.Flags = request.flags | OFN_EXPLORER | OFN_HIDEREADONLY;
     if (!show(&dialog)) return std::nullopt;
     return std::string(path.data(), strnlen(path.data(), path.size()));
 }
@@ -56,20 +57,22 @@ int Win32CommonDialogs::MessageBoxA(WindowHandle owner, const std::string& text,
 }
 
 std::optional<std::string> Win32CommonDialogs::GetOpenFileNameA(const FileDialogRequest& request) {
-    return RunFileDialog(request, OFN_FILEMUSTEXIST, ::GetOpenFileNameA);
+    return RunFileDialog(request, ::GetOpenFileNameA);
 }
 
 std::optional<std::string> Win32CommonDialogs::GetSaveFileNameA(const FileDialogRequest& request) {
-    return RunFileDialog(request, OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT, ::GetSaveFileNameA);
+    return RunFileDialog(request, ::GetSaveFileNameA);
 }
 
-std::optional<LogFont> Win32CommonDialogs::ChooseFontA(WindowHandle owner, const LogFont& font) {
+std::optional<LogFont> Win32CommonDialogs::ChooseFontA(WindowHandle owner, const LogFont& font,
+                                                       std::uint32_t flags) {
     LOGFONTA chosen = ToLOGFONTA(font);
     CHOOSEFONTA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = ToHwnd(owner);
     dialog.lpLogFont = &chosen;
-    dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    // Without CF_INITTOLOGFONTSTRUCT the chooser would ignore the font it starts from.
+    dialog.Flags = flags | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&dialog)) return std::nullopt;
     return FromLOGFONTA(chosen);
 }

@@ -11,7 +11,8 @@ public:
                     std::uint32_t type) override;
     std::optional<std::string> GetOpenFileNameA(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileNameA(const FileDialogRequest& request) override;
-    std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font) override;
+    std::optional<LogFont> ChooseFontA(WindowHandle owner, const LogFont& font,
+                                       std::uint32_t flags) override;
 };
 
 }  // namespace quillo::win32

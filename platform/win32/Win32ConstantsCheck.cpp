@@ -7,16 +7,22 @@
 #include "platform/Win32Constants.h"
 #include "platform/win32/Win32Api.h"
 
+// WIN32_LEAN_AND_MEAN leaves the common dialogs' header out of <windows.h>.
+#include <commdlg.h>
+
 namespace quillo {
 
 static_assert(sizeof(WindowHandle) == sizeof(HWND));
 static_assert(sizeof(SerialHandle) == sizeof(HANDLE));
+static_assert(sizeof(CursorHandle) == sizeof(HCURSOR));
+static_assert(sizeof(GdiObject) == sizeof(HGDIOBJ));
 static_assert(std::is_same_v<MessageId, UINT>);
 static_assert(std::is_same_v<WParam, WPARAM>);
 static_assert(std::is_same_v<LParam, LPARAM>);
 static_assert(std::is_same_v<LResult, LRESULT>);
 static_assert(sizeof(Colour) == sizeof(COLORREF));
 static_assert(sizeof(Rect) == sizeof(RECT));
+static_assert(sizeof(Point) == sizeof(POINT));
 static_assert(sizeof(LogFont) == sizeof(LOGFONTA));
 static_assert(sizeof(LogFont::faceName) == LF_FACESIZE);
 

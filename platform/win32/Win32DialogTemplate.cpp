@@ -36,17 +36,24 @@ private:
     std::vector<WORD> words_;
 };
 
-// The predefined classes' ordinals, shorter than their names.
+// The predefined classes' ordinals, shorter than their names. Every kind is named, so a
+// new kind is a compiler warning here rather than a silent button.
 WORD ClassAtom(ControlKind kind) {
     switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+        case ControlKind::OwnerDrawButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::GroupBox: return 0x0080;
         case ControlKind::Edit: return 0x0081;
         case ControlKind::Static:
         case ControlKind::Icon: return 0x0082;
         case ControlKind::ListBox: return 0x0083;
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: return 0x0085;
-        default: return 0x0080;  // BUTTON
     }
+    return 0x0080;  // BUTTON, for a value outside the enumeration
 }
 
 }  // namespace

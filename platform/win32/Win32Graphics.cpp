@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/win32/Win32Hatching.h"
 #include "platform/win32/Win32LogFont.h"
 
 namespace quillo::win32 {
@@ -12,11 +13,12 @@ HDC ToHdc(DeviceContext dc) { return ToNative<HDC>(dc); }
 
 bool ReleaseScreenContext(HDC dc) { return ::ReleaseDC(nullptr, dc) != 0; }
 
-bool DeleteFont(HFONT font) { return ::DeleteObject(font) != FALSE; }
+bool DeleteGdiObject(HGDIOBJ object) { return ::DeleteObject(object) != FALSE; }
 
 }  // namespace
 
-Win32Graphics::Win32Graphics() : screenContexts_(ReleaseScreenContext), fonts_(DeleteFont) {}
+Win32Graphics::Win32Graphics()
+    : screenContexts_(ReleaseScreenContext), objects_(DeleteGdiObject) {}
 
 DeviceContext Win32Graphics::GetScreenDC() {
     return ToOpaque(screenContexts_.Adopt(::GetDC(nullptr)));
@@ -30,7 +32,7 @@ Colour Win32Graphics::GetPixel(DeviceContext dc, int x, int y) {
 
 FontHandle Win32Graphics::CreateFontIndirectA(const LogFont& font) {
     const LOGFONTA description = ToLOGFONTA(font);
-    return ToOpaque(fonts_.Adopt(::CreateFontIndirectA(&description)));
+    return ToOpaque(objects_.Adopt(::CreateFontIndirectA(&description)));
 }
 
 bool Win32Graphics::GetObjectA(FontHandle font, LogFont* description) {
@@ -43,8 +45,22 @@ bool Win32Graphics::GetObjectA(FontHandle font, LogFont* description) {
     return true;
 }
 
-bool Win32Graphics::DeleteObject(FontHandle font) {
-    return fonts_.Release(ToNative<HFONT>(font));
+bool Win32Graphics::DeleteObject(GdiObject object) {
+    return objects_.Release(ToNative<HGDIOBJ>(object));
+}
+
+GdiObject Win32Graphics::CreateSolidBrush(Colour colour) {
+    return ToOpaque(objects_.Adopt(::CreateSolidBrush(colour)));
+}
+
+GdiObject Win32Graphics::GetStockObject(int id) { return ToOpaque(::GetStockObject(id)); }
+
+GdiObject Win32Graphics::SelectObject(DeviceContext dc, GdiObject object) {
+    return ToOpaque(::SelectObject(ToHdc(dc), ToNative<HGDIOBJ>(object)));
+}
+
+Colour Win32Graphics::SetBkColor(DeviceContext dc, Colour colour) {
+    return ::SetBkColor(ToHdc(dc), colour);
 }
 
 bool Win32Graphics::DrawFrameControl(DeviceContext dc, const Rect& rect, std::uint32_t type,
@@ -84,6 +100,10 @@ bool Win32Graphics::Rectangle(DeviceContext dc, const Rect& rect) {
 
 bool Win32Graphics::DrawIcon(DeviceContext dc, int x, int y, IconHandle icon) {
     return ::DrawIcon(ToHdc(dc), x, y, ToNative<HICON>(icon)) != FALSE;
+}
+
+bool Win32Graphics::DrawHatchedRect(DeviceContext dc, const Rect& rect) {
+    return DrawHatching(ToHdc(dc), rect);
 }
 
 }  // namespace quillo::win32

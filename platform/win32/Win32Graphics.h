@@ -1,5 +1,5 @@
-// Graphics services over gdi32 and user32's drawing calls. The screen contexts and
-// fonts it makes stay its own until they are given back or it goes.
+// Graphics services over gdi32 and user32's drawing calls. The screen contexts, fonts
+// and brushes it makes stay its own until they are given back or it goes.
 #pragma once
 
 #include "platform/Graphics.h"
@@ -18,7 +18,11 @@ public:
 
     FontHandle CreateFontIndirectA(const LogFont& font) override;
     bool GetObjectA(FontHandle font, LogFont* description) override;
-    bool DeleteObject(FontHandle font) override;
+    bool DeleteObject(GdiObject object) override;
+    GdiObject CreateSolidBrush(Colour colour) override;
+    GdiObject GetStockObject(int id) override;
+    GdiObject SelectObject(DeviceContext dc, GdiObject object) override;
+    Colour SetBkColor(DeviceContext dc, Colour colour) override;
 
     bool DrawFrameControl(DeviceContext dc, const Rect& rect, std::uint32_t type,
                           std::uint32_t state) override;
@@ -28,10 +32,12 @@ public:
     bool FillSolidRect(DeviceContext dc, const Rect& rect, Colour colour) override;
     bool Rectangle(DeviceContext dc, const Rect& rect) override;
     bool DrawIcon(DeviceContext dc, int x, int y, IconHandle icon) override;
+    bool DrawHatchedRect(DeviceContext dc, const Rect& rect) override;
 
 private:
     OwnedHandles<HDC> screenContexts_;
-    OwnedHandles<HFONT> fonts_;
+    // Fonts and brushes alike: DeleteObject takes either, and stock objects are never here.
+    OwnedHandles<HGDIOBJ> objects_;
 };
 
 }  // namespace quillo::win32

@@ -25,12 +25,30 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     while (done < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, MAXDWORD));
         DWORD written = 0;
-        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            // A write that makes no progress set no error; the caller still needs a reason.
+            ::SetLastError(ERROR_WRITE_FAULT);
             return false;
         }
         done += written;
     }
     return true;
+}
+
+// Writes `partial`, then moves it over `path`; the error of the step that failed, or
+// ERROR_SUCCESS.
+DWORD WriteThenReplace(const std::string& partial, const std::string& path,
+                       const std::string& bytes) {
+    // The error is read before the handle closes, so closing cannot change it; the file
+    // is closed before the move, which an open file would block.
+    if (UniqueFile file = CreateNewFile(partial); !file || !WriteAll(file.get(), bytes)) {
+        return ::GetLastError();
+    }
+    if (!::MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return ::GetLastError();
+    }
+    return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -62,20 +80,23 @@ SystemTime Win32SystemServices::GetSystemTime() {
                       now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
-bool Win32SystemServices::MoveFileA(const std::string& from, const std::string& to) {
-    return ::MoveFileA(from.c_str(), to.c_str()) != FALSE;
+bool Win32SystemServices::MoveFileExA(const std::string& from, const std::string& to,
+                                      std::uint32_t flags) {
+    return ::MoveFileExA(from.c_str(), to.c_str(), flags) != FALSE;
 }
+
+std::uint32_t Win32SystemServices::GetLastError() { return ::GetLastError(); }
 
 bool Win32SystemServices::WriteWholeFile(const std::string& path, const std::string& bytes) {
     // The bytes go to a file beside the target first, so a failed write never leaves
     // a half-written file in the target's place.
     const std::string partial = path + ".part";
-    bool written = false;
-    if (UniqueFile file = CreateNewFile(partial)) written = WriteAll(file.get(), bytes);
-    if (written && ::MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        return true;
-    }
+    const DWORD failure = WriteThenReplace(partial, path, bytes);
+    if (failure == ERROR_SUCCESS) return true;
+    // The caller reports why the write failed; clearing away the partial file must not
+    // replace that reason with its own.
     ::DeleteFileA(partial.c_str());
+    ::SetLastError(failure);
     return false;
 }
 

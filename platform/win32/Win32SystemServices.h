@@ -12,7 +12,9 @@ public:
     void Sleep(unsigned milliseconds) override;
     std::uint32_t GetTickCount() override;
     SystemTime GetSystemTime() override;
-    bool MoveFileA(const std::string& from, const std::string& to) override;
+    bool MoveFileExA(const std::string& from, const std::string& to,
+                     std::uint32_t flags) override;
+    std::uint32_t GetLastError() override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
 };
 

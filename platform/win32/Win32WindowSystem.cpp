@@ -129,15 +129,59 @@ bool Win32WindowSystem::GetClientRect(WindowHandle window, Rect* rect) {
     return true;
 }
 
-bool Win32WindowSystem::InvalidateRect(WindowHandle window, bool erase) {
-    return ::InvalidateRect(ToHwnd(window), nullptr, erase ? TRUE : FALSE) != FALSE;
+bool Win32WindowSystem::InvalidateRect(WindowHandle window, const Rect* area, bool erase) {
+    const RECT native = area == nullptr ? RECT{} : ToRECT(*area);
+    return ::InvalidateRect(ToHwnd(window), area == nullptr ? nullptr : &native,
+                            erase ? TRUE : FALSE) != FALSE;
 }
 
 bool Win32WindowSystem::UpdateWindow(WindowHandle window) {
     return ::UpdateWindow(ToHwnd(window)) != FALSE;
 }
 
+bool Win32WindowSystem::RedrawWindow(WindowHandle window, std::uint32_t flags) {
+    return ::RedrawWindow(ToHwnd(window), nullptr, nullptr, flags) != FALSE;
+}
+
+bool Win32WindowSystem::EnableWindow(WindowHandle window, bool enable) {
+    // As in user32: true when the window was disabled before.
+    return ::EnableWindow(ToHwnd(window), enable ? TRUE : FALSE) != FALSE;
+}
+
+bool Win32WindowSystem::IsWindowEnabled(WindowHandle window) {
+    return ::IsWindowEnabled(ToHwnd(window)) != FALSE;
+}
+
+WindowHandle Win32WindowSystem::SetFocus(WindowHandle window) {
+    return ToOpaque(::SetFocus(ToHwnd(window)));
+}
+
+bool Win32WindowSystem::ScreenToClient(WindowHandle window, Point* point) {
+    if (point == nullptr) return false;
+    POINT native = ToPOINT(*point);
+    if (!::ScreenToClient(ToHwnd(window), &native)) return false;
+    *point = FromPOINT(native);
+    return true;
+}
+
 int Win32WindowSystem::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+bool Win32WindowSystem::GetCursorPos(Point* point) {
+    POINT native{};
+    if (point == nullptr || !::GetCursorPos(&native)) return false;
+    *point = FromPOINT(native);
+    return true;
+}
+
+CursorHandle Win32WindowSystem::LoadSystemCursor(int id) {
+    if (id < 0 || !IsResourceId(static_cast<unsigned>(id))) return 0;
+    // The system's cursors are shared: nobody destroys them, so nothing here owns them.
+    return ToOpaque(::LoadCursorA(nullptr, MAKEINTRESOURCEA(id)));
+}
+
+CursorHandle Win32WindowSystem::SetCursor(CursorHandle cursor) {
+    return ToOpaque(::SetCursor(ToNative<HCURSOR>(cursor)));
+}
 
 WindowHandle Win32WindowSystem::CreateControl(const std::string& className,
                                               const std::string& text, std::uint32_t style,

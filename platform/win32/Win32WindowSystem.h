@@ -37,9 +37,18 @@ public:
                     bool repaint) override;
     bool GetWindowRect(WindowHandle window, Rect* rect) override;
     bool GetClientRect(WindowHandle window, Rect* rect) override;
-    bool InvalidateRect(WindowHandle window, bool erase) override;
+    bool InvalidateRect(WindowHandle window, const Rect* area, bool erase) override;
     bool UpdateWindow(WindowHandle window) override;
+    bool RedrawWindow(WindowHandle window, std::uint32_t flags) override;
+    bool EnableWindow(WindowHandle window, bool enable) override;
+    bool IsWindowEnabled(WindowHandle window) override;
+    WindowHandle SetFocus(WindowHandle window) override;
+    bool ScreenToClient(WindowHandle window, Point* point) override;
     int GetSystemMetrics(int index) override;
+
+    bool GetCursorPos(Point* point) override;
+    CursorHandle LoadSystemCursor(int id) override;
+    CursorHandle SetCursor(CursorHandle cursor) override;
 
     WindowHandle CreateControl(const std::string& className, const std::string& text,
                                std::uint32_t style, const Rect& rect, WindowHandle parent,

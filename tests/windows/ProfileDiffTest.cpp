@@ -13,71 +13,14 @@
 
 #include "store/ProfileFormat.h"
 #include "tests/store/ProfileCases.h"
+#include "tests/windows/TempFiles.h"
+#include "tests/windows/UnderWine.h"
 
 namespace quillo::profile {
 namespace {
 
 using cases::Outcome;
 using cases::Step;
-
-// Wine's ntdll exports its version; Windows' does not.
-bool UnderWine() {
-    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-// A file in the test's own temporary folder, removed with it.
-class TempFolder {
-public:
-    TempFolder() {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + "quillo-profile-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(path_.c_str(), nullptr);
-    }
-    ~TempFolder() {
-        WIN32_FIND_DATAA found;
-        const HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                DeleteFileA((path_ + "\\" + found.cFileName).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(path_.c_str());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(const std::string& name) const { return path_ + "\\" + name + ".ini"; }
-
-private:
-    std::string path_;
-};
-
-void PutFile(const std::string& path, const std::optional<std::string>& bytes) {
-    DeleteFileA(path.c_str());
-    if (!bytes) return;
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    WriteFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &written, nullptr);
-    CloseHandle(file);
-    ASSERT_EQ(written, bytes->size()) << path;
-}
-
-std::string FileBytes(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return "<no file>";
-    std::string bytes;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-    CloseHandle(file);
-    return bytes;
-}
 
 Outcome RunKernel32(const Step& step, const std::string& path) {
     switch (step.kind) {
@@ -103,7 +46,7 @@ Outcome RunKernel32(const Step& step, const std::string& path) {
 
 class ProfileDiff : public ::testing::TestWithParam<cases::Case> {
 protected:
-    static void SetUpTestSuite() { folder_ = new TempFolder; }
+    static void SetUpTestSuite() { folder_ = new TempFolder("quillo-profile-"); }
     static void TearDownTestSuite() {
         delete folder_;
         folder_ = nullptr;
@@ -115,7 +58,7 @@ TempFolder* ProfileDiff::folder_ = nullptr;
 
 TEST_P(ProfileDiff, Kernel32AndProjectAgree) {
     const cases::Case& tested = GetParam();
-    const std::string path = folder_->File(tested.name);
+    const std::string path = folder_->Path(tested.name + ".ini");
     PutFile(path, tested.file);
     std::optional<std::string> file = tested.file;
     // On Windows every case must agree; under Wine the marked ones may not.
