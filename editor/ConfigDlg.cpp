@@ -11,6 +11,10 @@ namespace quillo {
 
 using namespace resources::config;
 
+namespace {
+constexpr WParam kColourListWidth = 80;  // pixels: "Yellow" and "Orange" with room
+}  // namespace
+
 CConfigDlg::CConfigDlg(const Platform& platform, WindowHandle panel, ConfigDialogArgs args)
     : Dialog(platform, resources::ConfigurationTemplate(), panel),
       previewFont(platform.graphics),
@@ -60,6 +64,8 @@ void CConfigDlg::FillLists() {
         const int index = colourList_.AddString(colour.name);
         colourList_.SetItemData(index, static_cast<LParam>(colour.value));
     }
+    // The field is narrow; the opened list shows the names whole.
+    colourList_.Send(kCbSetDroppedWidth, kColourListWidth, 0);
     ComboBox rates;
     rates.Attach(platform_.windows, Handle(), kRate);
     for (const PollRate& rate : kPollRates) rates.AddString(rate.text);

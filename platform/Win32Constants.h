@@ -50,6 +50,7 @@ inline constexpr MessageId kCbSelectString = 0x014D;
 inline constexpr MessageId kCbSetCurSel = 0x014E;
 inline constexpr MessageId kCbGetItemData = 0x0150;
 inline constexpr MessageId kCbSetItemData = 0x0151;
+inline constexpr MessageId kCbSetDroppedWidth = 0x0160;
 inline constexpr MessageId kLbAddString = 0x0180;
 inline constexpr MessageId kLbResetContent = 0x0184;
 inline constexpr MessageId kLbSetCurSel = 0x0186;

@@ -50,6 +50,8 @@ const DialogTemplate& AboutTemplate() {
 const DialogTemplate& ConfigurationTemplate() {
     using namespace config;
     using K = ControlKind;
+    // The labels of the Commands field and the port lists reach up to the control they
+    // name: with the fonts that stand in for MS Sans Serif elsewhere they would be cut.
     static const DialogTemplate kConfiguration{
         kConfigurationDialog,
         "Quillo Configuration",
@@ -62,7 +64,7 @@ const DialogTemplate& ConfigurationTemplate() {
             {kIdOk, K::DefaultPushButton, "OK", kWsGroup, 303, 17, 50, 14},
             {kIdCancel, K::PushButton, "Cancel", 0, 303, 33, 50, 14},
             {kStaticId, K::GroupBox, "Edit Button", 0, 7, 7, 210, 45},
-            {kStaticId, K::Static, "Commands:", 0, 12, 21, 37, 8},
+            {kStaticId, K::Static, "Commands:", 0, 12, 21, 39, 8},
             {kCommands, K::Edit, "", kEsReadOnly, 52, 17, 160, 14},
             {kStaticId, K::Static, "Text", 0, 12, 36, 14, 8},
             {kLabel, K::Edit, "", 0, 52, 33, 55, 14},
@@ -72,13 +74,13 @@ const DialogTemplate& ConfigurationTemplate() {
             {kBrowseContests, K::PushButton, "Browse Contests...", 0, 226, 14, 71, 14},
             {kCommandWizard, K::PushButton, "Command Wizard", kWsDisabled, 227, 31, 70, 14},
             {kReverse, K::CheckBox, "Reverse B/A", 0, 227, 49, 65, 9},
-            {kStaticId, K::Static, "A - IBS", 0, 7, 62, 21, 8},
+            {kStaticId, K::Static, "A - IBS", 0, 7, 62, 25, 8},
             {kPortA, K::DropDownList, "", 0, 33, 60, 39, 80},
-            {kStaticId, K::Static, "B - IBS", 0, 81, 62, 21, 8},
+            {kStaticId, K::Static, "B - IBS", 0, 81, 62, 26, 8},
             {kPortB, K::DropDownList, "", 0, 108, 60, 39, 79},
             {kStaticId, K::Static, "Rate", 0, 157, 62, 16, 8},
             {kRate, K::DropDownList, "", 0, 176, 60, 36, 60},
-            {kStaticId, K::Static, "A/B Port", 0, 220, 62, 30, 8},
+            {kStaticId, K::Static, "A/B Port", 0, 220, 62, 31, 8},
             {kPortAB, K::DropDownList, "", 0, 252, 60, 39, 94},
             {kPreviewFrame, K::Static, "", kSsBlackFrame | kSsSunken, 7, 104, 288, 135},
             {kRows, K::Edit, "", 0, 301, 58, 29, 14},

@@ -68,6 +68,7 @@ static_assert(kCbSetCurSel == CB_SETCURSEL);
 static_assert(kCbSelectString == CB_SELECTSTRING);
 static_assert(kCbGetItemData == CB_GETITEMDATA);
 static_assert(kCbSetItemData == CB_SETITEMDATA);
+static_assert(kCbSetDroppedWidth == CB_SETDROPPEDWIDTH);
 static_assert(kLbAddString == LB_ADDSTRING);
 static_assert(kLbResetContent == LB_RESETCONTENT);
 static_assert(kLbSetCurSel == LB_SETCURSEL);
