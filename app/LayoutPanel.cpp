@@ -17,10 +17,7 @@ void CQuilloDlg::LayoutPanel() {
     onTop = settings.onTop;
     reverseAB = settings.reverseAB;
 
-    panelFont.CreateFontA(settings.fontHeight, 0, 0, 0, settings.fontWeight, settings.fontItalic,
-                          settings.fontUnderline, settings.fontStrikeOut, kAnsiCharset,
-                          kOutRasterPrecis, kClipDefaultPrecis, kDefaultQuality, 0,
-                          settings.fontName);
+    panelFont.CreateFontIndirectA(ContestFontDescription(settings));
     panelFont.GetLogFont(&panelLogFont);
 
     PanelLayoutInput input{buttonCount, rows, buttonWidth, buttonHeight, settings.scratchPadOn,

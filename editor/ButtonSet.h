@@ -16,6 +16,7 @@ struct ButtonSet {
     std::array<std::string, kMaxButtons> commands;
     std::array<std::string, kMaxButtons> labels;
     std::array<Colour, kMaxButtons> colours = {};
+    bool operator==(const ButtonSet&) const = default;
 };
 
 ButtonDefinition ButtonAt(const ButtonSet& set, std::uint32_t index);

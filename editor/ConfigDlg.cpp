@@ -1,6 +1,7 @@
 // The configuration dialog's opening, its exchange, OK and the font chooser.
 #include "editor/ConfigDlg.h"
 
+#include "editor/CmdWizard.h"
 #include "editor/ConfigLists.h"
 #include "editor/Exchange.h"
 #include "platform/FileError.h"
@@ -36,6 +37,8 @@ std::optional<LResult> CConfigDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmCommand, &CConfigDlg::OnDelete, kDelete, kDelete, kBnClicked},
         {kWmCommand, &CConfigDlg::OnColourChange, kColour, kColour, kCbnSelChange},
         {kWmCommand, &CConfigDlg::OnFont, kFont, kFont, kBnClicked},
+        {kWmCommand, &CConfigDlg::OnCommandWizard, kCommandWizard, kCommandWizard, kBnClicked},
+        {kWmCommand, &CConfigDlg::OnBrowseContests, kBrowseContests, kBrowseContests, kBnClicked},
     };
     return DispatchMessageTable<CConfigDlg>(*this, kMessages, message, wParam, lParam);
 }
@@ -126,6 +129,21 @@ LResult CConfigDlg::OnFont(WParam, LParam) {
     previewFont.CreateFontIndirectA(settings.logFont);
     Invalidate(preview.gridRect, true);
     RedrawNow();
+    return 0;
+}
+
+LResult CConfigDlg::OnCommandWizard(WParam, LParam) {
+    if (!selection.Exists()) return 0;
+    const auto index = static_cast<std::size_t>(selection.selectedIndex());
+    const ButtonSet& set = settings.buttonSet;
+    // What the definition leaves for the command string besides the label and colour.
+    const std::size_t rest = FormatButtonDefinition({"", set.labels[index], set.colours[index]}).size();
+    const std::size_t room = rest < kDefinitionBuffer - 1 ? kDefinitionBuffer - 1 - rest : 0;
+    CCmdWizard wizard(platform_, Handle(), {args_.settingsPath, commandsText, room});
+    if (wizard.DoModal() != kIdOk) return 0;
+    commandsText = wizard.wizardText;
+    settings.buttonSet.commands[index] = commandsText;
+    UpdateData(false);
     return 0;
 }
 

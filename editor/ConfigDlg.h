@@ -69,6 +69,8 @@ private:
     LResult OnDelete(WParam, LParam);
     LResult OnColourChange(WParam, LParam);
     LResult OnFont(WParam, LParam);
+    LResult OnCommandWizard(WParam, LParam);
+    LResult OnBrowseContests(WParam, LParam);
 
     ConfigDialogArgs args_;
     Edit labelEdit_;

@@ -31,6 +31,28 @@ ContestConfig ReadOpeningConfig(const ConfigDialogArgs& panel, const ProfileFile
     return config;
 }
 
+ContestConfig ReadBrowsedConfig(const ProfileFile& browsed) {
+    const ContestSettings stored = ReadContestSettings(browsed, SettingsReader::Browsing);
+    ContestConfig config;
+    config.rowsValue = stored.rows;
+    config.widthValue = static_cast<std::uint32_t>(stored.buttonWidth);
+    config.heightValue = static_cast<std::uint32_t>(stored.buttonHeight);
+    config.xStartValue = stored.xStart;
+    config.yStartValue = stored.yStart;
+    for (std::size_t pad = 0; pad < 3; ++pad) config.padFlags[pad] = stored.scratchPadOn[pad] ? 1 : 0;
+    config.rightClickFlag = stored.rightClickConfig ? 1 : 0;
+    config.onTopFlag = stored.onTop ? 1 : 0;
+    config.logFont = ContestFontDescription(stored);
+    config.rateText = PollRateText(stored.pollRate);
+    config.buttonSet.count = static_cast<std::uint32_t>(ReadButtonMap(browsed).size());
+    ReadButtons(browsed, config.buttonSet.count, &config.buttonSet);
+    config.portAText = stored.portA;
+    config.portBText = stored.portB;
+    config.portABText = stored.portAB;
+    config.reverseFlag = stored.reverseAB ? 1 : 0;
+    return config;
+}
+
 void ReadButtons(const ProfileFile& contest, std::uint32_t count, ButtonSet* set) {
     for (std::uint32_t i = 0; i < count && i < kMaxButtons; ++i) {
         const std::string value = contest.ReadString(

@@ -48,11 +48,17 @@ struct ContestConfig {
     std::string portAText;
     std::string portBText;
     LogFont logFont;
+    bool operator==(const ContestConfig&) const = default;
 };
 
 // The panel's values, then from the contest file the poll rate, the panel's buttons,
 // the ports and Reverse B/A.
 ContestConfig ReadOpeningConfig(const ConfigDialogArgs& panel, const ProfileFile& contest);
+
+// Everything another contest file says, for the dialog to start from: the "Locations"
+// keys as contest browsing reads them, the font they describe, and its buttons up to the
+// first empty key, at most 100.
+ContestConfig ReadBrowsedConfig(const ProfileFile& browsed);
 
 // Buttons 0 to count - 1 of "Button Map", split as the panel splits them.
 void ReadButtons(const ProfileFile& contest, std::uint32_t count, ButtonSet* set);

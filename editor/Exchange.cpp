@@ -83,7 +83,9 @@ void ExchangeListText(DataExchange& exchange, int controlId, std::string& value)
     ComboBox list;
     AttachTo(list, exchange, controlId);
     if (!exchange.SaveAndValidate()) {
-        list.SelectString(value);
+        // A value no entry offers leaves the list without a choice, never showing an
+        // entry the field does not hold.
+        if (!list.SelectString(value)) list.SetCurSel(-1);
         return;
     }
     const int chosen = list.GetCurSel();

@@ -20,8 +20,8 @@ void ExchangeCheck(DataExchange& exchange, int controlId, int& value);
 void ExchangeUnsigned(DataExchange& exchange, int controlId, std::uint32_t& value);
 void ExchangeSigned(DataExchange& exchange, int controlId, std::int32_t& value);
 // A list's chosen text. Showing picks the first entry that begins with the field, in
-// any case, and leaves the list as it was when none does; reading with nothing chosen
-// leaves the field alone, so a value the list does not offer survives the dialog.
+// any case, and no entry when none does; reading with nothing chosen leaves the field
+// alone, so a value the list does not offer survives the dialog.
 void ExchangeListText(DataExchange& exchange, int controlId, std::string& value);
 // A list's chosen index, -1 for none.
 void ExchangeListIndex(DataExchange& exchange, int controlId, int& value);

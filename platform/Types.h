@@ -60,6 +60,7 @@ struct LogFont {
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
     char faceName[32] = {};  // LF_FACESIZE
+    bool operator==(const LogFont&) const = default;
 };
 
 // The DCB fields the panel sets; `native` carries the backend's whole DCB so that

@@ -31,4 +31,11 @@ inline constexpr int kBrowseContests = 1041;
 inline constexpr int kColour = 1042;
 }  // namespace config
 
+namespace wizard {
+inline constexpr int kCommands = 1010;
+inline constexpr int kFunctionKeys = 1025;
+inline constexpr int kMenuCommands = 1026;
+inline constexpr int kMacros = 1028;
+}  // namespace wizard
+
 }  // namespace quillo::resources

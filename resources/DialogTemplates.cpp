@@ -104,4 +104,32 @@ const DialogTemplate& ConfigurationTemplate() {
     return kConfiguration;
 }
 
+const DialogTemplate& CommandWizardTemplate() {
+    using namespace wizard;
+    using K = ControlKind;
+    constexpr std::uint32_t kList = kLbsSort | kLbsNoIntegralHeight;
+    static const DialogTemplate kWizard{
+        kCommandWizardDialog,
+        "Command Wizard",
+        kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont,
+        301,
+        165,
+        "MS Sans Serif",
+        8,
+        {
+            {kStaticId, K::Static, "Function Keys", kSsCenter, 7, 7, 51, 8},
+            {kFunctionKeys, K::ListBox, "", kList, 7, 19, 51, 75},
+            {kStaticId, K::Static, "Menu Commands", kSsCenter, 76, 7, 99, 8},
+            {kMenuCommands, K::ListBox, "", kList, 76, 19, 99, 75},
+            {kStaticId, K::Static, "Macros", kSsCenter, 195, 7, 99, 8},
+            {kMacros, K::ListBox, "", kList, 195, 19, 99, 75},
+            {kStaticId, K::Static, "Double Click above to Enter the Code", kSsCenter, 87, 100, 127, 8},
+            {kCommands, K::Edit, "", 0, 31, 119, 239, 14},
+            {kIdOk, K::DefaultPushButton, "OK", kWsGroup, 72, 144, 50, 14},
+            {kIdCancel, K::PushButton, "Cancel", 0, 178, 144, 50, 14},
+        },
+    };
+    return kWizard;
+}
+
 }  // namespace quillo::resources

@@ -8,5 +8,6 @@ namespace quillo::resources {
 const DialogTemplate& PanelTemplate();  // 102
 const DialogTemplate& AboutTemplate();  // 100
 const DialogTemplate& ConfigurationTemplate();  // 129
+const DialogTemplate& CommandWizardTemplate();  // 130
 
 }  // namespace quillo::resources

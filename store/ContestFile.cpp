@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Win32Constants.h"
+
 namespace quillo {
 namespace {
 
@@ -99,9 +101,9 @@ std::vector<std::string> ReadButtonMap(const ProfileFile& contest) {
 ContestSettings ReadContestSettings(const ProfileFile& contest, SettingsReader reader) {
     const bool layout = reader == SettingsReader::Layout;
     ContestSettings s;
-    s.buttonWidth = contest.ReadInt(kLocationsSection, "width", layout ? 60 : 0);
-    s.buttonHeight = contest.ReadInt(kLocationsSection, "height", layout ? 30 : 0);
-    const int rows = contest.ReadInt(kLocationsSection, "rows", layout ? 2 : 0);
+    s.buttonWidth = contest.ReadInt(kLocationsSection, "width", 60);
+    s.buttonHeight = contest.ReadInt(kLocationsSection, "height", 30);
+    const int rows = contest.ReadInt(kLocationsSection, "rows", 2);
     s.rows = layout ? static_cast<unsigned>(std::clamp(rows, 1, kMaxButtons))
                     : static_cast<unsigned>(std::max(rows, 0));
     s.scratchPadOn = {contest.ReadInt(kLocationsSection, "scratchpadA", 0) != 0,
@@ -125,6 +127,21 @@ ContestSettings ReadContestSettings(const ProfileFile& contest, SettingsReader r
     s.pollRate = contest.ReadInt(kLocationsSection, "PollRate", 5000);
     s.reverseAB = contest.ReadInt(kLocationsSection, "ReverseAB", 0) != 0;
     return s;
+}
+
+LogFont ContestFontDescription(const ContestSettings& settings) {
+    LogFont font;
+    font.height = settings.fontHeight;
+    font.weight = settings.fontWeight;
+    font.italic = settings.fontItalic;
+    font.underline = settings.fontUnderline;
+    font.strikeOut = settings.fontStrikeOut;
+    font.charSet = kAnsiCharset;
+    font.outPrecision = kOutRasterPrecis;
+    font.clipPrecision = kClipDefaultPrecis;
+    font.quality = kDefaultQuality;
+    std::snprintf(font.faceName, sizeof font.faceName, "%s", settings.fontName.c_str());
+    return font;
 }
 
 int ReadRttyReceiverMap(const ProfileFile& contest, int radio) {

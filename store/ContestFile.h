@@ -44,8 +44,11 @@ void SeedContestFile(const ProfileFile& contest);
 // 100, each cut to 127 characters.
 std::vector<std::string> ReadButtonMap(const ProfileFile& contest);
 
-// Who reads the "Locations" keys: the panel's layout and the ports fall back to working
-// values; contest browsing shows 0 for a missing size or row count.
+// Who reads the "Locations" keys: the panel's layout and the ports, or contest
+// browsing, which takes a stored row count as it stands and a port name through the
+// configuration dialog's 6 characters. Both give a missing size or row count the
+// panel's own value: a browsed file without them must not become a panel of 0-pixel
+// buttons once the dialog writes it.
 enum class SettingsReader { Layout, Browsing };
 
 struct ContestSettings {
@@ -74,6 +77,11 @@ struct ContestSettings {
 // 1 reads as 1 (the grid divides by it) and above 100 as 100 (more rows than a panel has
 // buttons would only be empty).
 ContestSettings ReadContestSettings(const ProfileFile& contest, SettingsReader reader);
+
+// The font the font keys describe, as the panel makes it and browsing previews it:
+// ANSI characters, raster output precision, default clipping and quality, the face cut
+// to the 31 characters a font name holds.
+LogFont ContestFontDescription(const ContestSettings& settings);
 
 // "RttyRxMap%d" / "RttyTxMap%d" for radio 0..3; the radio's own number by default.
 int ReadRttyReceiverMap(const ProfileFile& contest, int radio);

@@ -28,18 +28,24 @@ status=0
 ctest --preset host -j "$(nproc)" 2>&1 | tee -a "$log" || status=1
 ctest --preset windows 2>&1 | tee -a "$log" || status=1
 
-# The command-string fuzzer for a bounded time; a fault leaves its input in build/fuzz.
-fuzz=build/fuzz
-mkdir -p "$fuzz/corpus"
-if (cd "$fuzz" && ./fuzz/command_string_fuzz -max_total_time=20 corpus >run.log 2>&1); then
-  echo "fuzz: $(grep -o 'Done [0-9]* runs' "$fuzz/run.log" | head -n 1), no fault"
-  echo "100% tests passed, 0 tests failed out of 1" >>"$log"
-else
-  tail -n 30 "$fuzz/run.log"
-  echo "fuzz: the command-string fuzzer found a fault (build/fuzz/run.log)"
-  echo "0% tests passed, 1 tests failed out of 1" >>"$log"
-  status=1
-fi
+# Each fuzzer for a bounded time, from the seeds kept in fuzz/corpus/NAME; a fault
+# leaves its input (crash-*) and its log in build/fuzz/NAME.
+for target in command_string_fuzz command_check_fuzz; do
+  name=${target%_fuzz}
+  work=build/fuzz/$name
+  mkdir -p "$work/corpus"
+  seeds=$PWD/fuzz/corpus/$name
+  [ -d "$seeds" ] || seeds=
+  if (cd "$work" && ../fuzz/$target -max_total_time=20 corpus $seeds >run.log 2>&1); then
+    echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$work/run.log" | head -n 1), no fault"
+    echo "100% tests passed, 0 tests failed out of 1" >>"$log"
+  else
+    tail -n 30 "$work/run.log"
+    echo "fuzz $name: found a fault ($work/run.log)"
+    echo "0% tests passed, 1 tests failed out of 1" >>"$log"
+    status=1
+  fi
+done
 
 # One closing line for both runs.
 passed=0

@@ -136,10 +136,11 @@ TEST_F(ContestFileTest, ReadersFallBackToTheirOwnDefaults) {
     EXPECT_EQ(layout.pollRate, 5000);
     EXPECT_FALSE(layout.reverseAB);
 
+    // Browsing too: a file without them must not give buttons of 0 pixels.
     const ContestSettings browsing = ReadContestSettings(contest, SettingsReader::Browsing);
-    EXPECT_EQ(browsing.buttonWidth, 0);
-    EXPECT_EQ(browsing.buttonHeight, 0);
-    EXPECT_EQ(browsing.rows, 0u);
+    EXPECT_EQ(browsing.buttonWidth, 60);
+    EXPECT_EQ(browsing.buttonHeight, 30);
+    EXPECT_EQ(browsing.rows, 2u);
     EXPECT_EQ(ReadRttyReceiverMap(contest, 2), 2);
     EXPECT_EQ(ReadRttyKeyboardMap(contest, 3), 3);
 }

@@ -1,0 +1,30 @@
+// Browse Contests: another contest file's settings taken into the dialog, to start a
+// configuration from. Nothing is written, and OK still writes to the contest in use.
+#include "editor/ConfigDlg.h"
+
+namespace quillo {
+
+LResult CConfigDlg::OnBrowseContests(WParam, LParam) {
+    FileDialogRequest request;
+    request.owner = Handle();
+    request.filter = "Contest Files (*.ini)|*.ini||";
+    request.defaultExtension = "ini";
+    request.flags = kOfnFileMustExist;
+    const std::optional<std::string> path = platform_.dialogs.GetOpenFileNameA(request);
+    if (!path) return 0;
+
+    UpdateData(false);
+    const ContestConfig browsed = ReadBrowsedConfig(ProfileFile{platform_.profiles, *path});
+    // The selection named a button of the set that is being replaced.
+    ClearSelection();
+    settings = browsed;
+    // The font as the platform makes it is the font OK writes.
+    previewFont.CreateFontIndirectA(settings.logFont);
+    previewFont.GetLogFont(&settings.logFont);
+    UpdateData(false);
+    LayoutPreview();
+    platform_.windows.InvalidateRect(Handle(), nullptr, true);
+    return 0;
+}
+
+}  // namespace quillo
