@@ -23,6 +23,8 @@ void CQuilloDlg::LoadButtons() {
         AddOwnerDrawControl(button);
         ++buttonCount;
     }
+    RegisterHotkeys();
+    DescribeButtons();
 }
 
 std::string CQuilloDlg::ParseButtonDefinition(int index, std::string_view definition) {

@@ -6,6 +6,10 @@ namespace quillo {
 namespace {
 // Labels are read through the same 128 characters as the definitions they come from.
 constexpr int kLabelBuffer = 128;
+// The mark of a button that cannot work: a red square in the corner, inside the frame.
+constexpr int kMarkInset = 3;
+constexpr int kMarkSize = 6;
+constexpr Colour kMarkColour = 0x0000FF;
 }  // namespace
 
 void CQuilloButton::DrawItem(const DrawItemInfo& item) {
@@ -18,6 +22,11 @@ void CQuilloButton::DrawItem(const DrawItemInfo& item) {
     // No DT_NOPREFIX: "&" underlines the next letter, as the operator wrote it.
     graphics_->DrawTextA(item.dc, label, item.rect, kDtCenter | kDtVCenter | kDtSingleLine);
     graphics_->SetTextColor(item.dc, previous);
+    if (marked) {
+        const Rect corner{item.rect.left + kMarkInset, item.rect.top + kMarkInset,
+                          item.rect.left + kMarkInset + kMarkSize, item.rect.top + kMarkInset + kMarkSize};
+        graphics_->FillSolidRect(item.dc, corner, kMarkColour);
+    }
 }
 
 }  // namespace quillo

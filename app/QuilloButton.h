@@ -9,6 +9,8 @@ namespace quillo {
 class CQuilloButton : public OwnerDrawButton {
 public:
     Colour textColour = 0;
+    // Its command string cannot work as written: a corner mark that leaves the label be.
+    bool marked = false;
 
     // Needs the graphics to draw with; set once by the panel before the first draw.
     void SetGraphics(Graphics& graphics) { graphics_ = &graphics; }

@@ -26,6 +26,7 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmNcLButtonDblClk, &CQuilloDlg::OnNcLButtonDblClk},
         {kWmNcRButtonDown, &CQuilloDlg::OnNcRButtonDown},
         {kWmParentNotify, &CQuilloDlg::OnParentNotify},
+        {kWmHotKey, &CQuilloDlg::OnHotKey},
         {kWmCommand, &CQuilloDlg::OnPanelButton, kFirstButtonId, kLastButtonId, kBnClicked},
         // A second quick press of an owner-drawn button arrives as a double click; the
         // operator pressed twice and gets two presses.
@@ -53,6 +54,7 @@ bool CQuilloDlg::PreTranslateMessage(const WindowMessage& message) {
 
 bool CQuilloDlg::DestroyWindow() {
     platform_.windows.KillTimer(Handle(), kPollTimerId);
+    ReleaseHotkeys();
     RadioPorts ports = Ports();
     ClosePorts(platform_, ports);
     SetPorts(ports);

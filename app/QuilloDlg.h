@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "app/QuilloButton.h"
 #include "editor/ContestConfig.h"
@@ -57,6 +59,7 @@ public:
     Font panelFont;
     LogFont panelLogFont;
     std::array<std::string, 100> buttonCommands;
+    std::array<std::string, 100> buttonHotkeys;  // each button's chord as written, or ""
     std::array<Colour, 100> buttonColours = {};
     std::array<CQuilloButton, 100> buttons;
     std::array<Button, 3> sendButtons;
@@ -78,6 +81,12 @@ public:
     void LayoutPanel();
     // Runs the configuration dialog on the contest file in use; its result is not used.
     void ShowConfiguration();
+    // The chords of the "Hotkeys" section, registered for the buttons they name; a chord
+    // that cannot be is told once, and its button still works by mouse.
+    void RegisterHotkeys();
+    void ReleaseHotkeys();
+    // Each button's tooltip, and the mark of a button whose command string cannot work.
+    void DescribeButtons();
 
     // Refreshes the active radio, the mode, the title, the frames and the DTR line.
     int UpdateActiveRadio();
@@ -125,8 +134,12 @@ private:
     LResult OnSendC(WParam, LParam);
     LResult OnNcLButtonDblClk(WParam, LParam);
     LResult OnParentNotify(WParam event, LParam);
+    LResult OnHotKey(WParam id, LParam);
 
     LoggerRecord& logger_;
+    std::vector<int> hotkeyIds_;
+    std::set<std::string> toldHotkeyProblems_;
+    WindowHandle toolTip_ = 0;
 };
 
 }  // namespace quillo

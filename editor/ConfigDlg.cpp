@@ -33,6 +33,7 @@ std::optional<LResult> CConfigDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmSetCursor, &CConfigDlg::OnSetCursor},
         {kWmCommand, &CConfigDlg::OnCommandsChange, kCommands, kCommands, kEnChange},
         {kWmCommand, &CConfigDlg::OnLabelChange, kLabel, kLabel, kEnChange},
+        {kWmCommand, &CConfigDlg::OnHotkeyChange, kHotkey, kHotkey, kEnChange},
         {kWmCommand, &CConfigDlg::OnNew, kNew, kNew, kBnClicked},
         {kWmCommand, &CConfigDlg::OnDelete, kDelete, kDelete, kBnClicked},
         {kWmCommand, &CConfigDlg::OnColourChange, kColour, kColour, kCbnSelChange},
@@ -50,6 +51,10 @@ bool CConfigDlg::OnInitDialog() {
     wizardButton_.Attach(windows, Handle(), kCommandWizard);
     colourList_.Attach(windows, Handle(), kColour);
     previewFrame_.Attach(windows, Handle(), kPreviewFrame);
+    // The field refuses a chord without Ctrl or Alt: it would take a key from every program.
+    Control hotkey;
+    hotkey.Attach(windows, Handle(), kHotkey);
+    hotkey.Send(kHkmSetRules, kHkcombNone | kHkcombS, kHotkeyfControl | kHotkeyfAlt);
     const int padIds[] = {kPadA, kPadB, kPadC};
     for (std::size_t pad = 0; pad < 3; ++pad) padBoxes_[pad].Attach(windows, Handle(), padIds[pad]);
 
@@ -98,6 +103,7 @@ void CConfigDlg::DoDataExchange(DataExchange& exchange) {
     ExchangeCheck(exchange, kOnTop, settings.onTopFlag);
     ExchangeCheck(exchange, kReverse, settings.reverseFlag);
     ExchangeListIndex(exchange, kColour, colourIndex);
+    ExchangeHotkey(exchange, kHotkey, hotkeyText);
 }
 
 void CConfigDlg::OnOK() {

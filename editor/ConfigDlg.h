@@ -24,6 +24,7 @@ public:
     // The fields the controls show, besides those of the contest file's settings.
     std::string commandsText;  // the selected button's command string, as shown
     std::string labelText;
+    std::string hotkeyText;    // the selected button's chord, as written
     int colourIndex = 0;       // entry of the colour list, -1 for none
     ContestConfig settings;    // the copy OK writes
     Font previewFont;
@@ -65,6 +66,7 @@ private:
     LResult OnSetCursor(WParam window, LParam hitTest);
     LResult OnCommandsChange(WParam, LParam);
     LResult OnLabelChange(WParam, LParam);
+    LResult OnHotkeyChange(WParam, LParam);
     LResult OnNew(WParam, LParam);
     LResult OnDelete(WParam, LParam);
     LResult OnColourChange(WParam, LParam);

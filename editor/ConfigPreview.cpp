@@ -94,6 +94,7 @@ void CConfigDlg::ClearSelection() {
     selection.Clear();
     commandsText.clear();
     labelText.clear();
+    hotkeyText.clear();
     colourIndex = -1;
     EnableSelectionButtons(false);
     UpdateData(false);
@@ -106,6 +107,7 @@ void CConfigDlg::SelectButton(std::uint32_t index) {
     const ButtonSet& set = settings.buttonSet;
     commandsText = DisplayCommandString(set.commands[index]);
     labelText = set.labels[index];
+    hotkeyText = set.hotkeys[index];
     colourIndex = FindColourIndex(set.colours[index]);
     EnableSelectionButtons(true);
 }
@@ -148,7 +150,7 @@ LResult CConfigDlg::OnLButtonUp(WParam, LParam point) {
         const Colour colour = colourIndex >= 0
                                   ? static_cast<Colour>(colourList_.GetItemData(colourIndex))
                                   : set.colours[step.from];
-        MoveButton(set, step.from, step.to, {commandsText, labelText, colour});
+        MoveButton(set, step.from, step.to, {commandsText, labelText, colour}, hotkeyText);
     }
     if (step.kind == ReleaseStep::Kind::Delete) RemoveButton(set, step.from);
     if (step.kind == ReleaseStep::Kind::Move || step.kind == ReleaseStep::Kind::Delete) {
@@ -187,6 +189,13 @@ LResult CConfigDlg::OnLabelChange(WParam, LParam) {
     return 0;
 }
 
+LResult CConfigDlg::OnHotkeyChange(WParam, LParam) {
+    if (!selection.editing()) return 0;
+    UpdateData(true);
+    settings.buttonSet.hotkeys[static_cast<std::size_t>(selection.selectedIndex())] = hotkeyText;
+    return 0;
+}
+
 void CConfigDlg::RefuseBarInLabel() {
     std::erase(labelText, '|');
     UpdateData(false);
@@ -208,6 +217,7 @@ LResult CConfigDlg::OnNew(WParam, LParam) {
     const std::uint32_t index = set.count - 1;
     commandsText.clear();
     labelText = "New";
+    hotkeyText.clear();
     colourIndex = FindColourIndex(0);
     EnableSelectionButtons(true);
     LayoutPreview();

@@ -5,6 +5,7 @@
 
 #include "editor/ConfigLists.h"
 #include "store/ContestFile.h"
+#include "store/Hotkeys.h"
 
 namespace quillo {
 
@@ -54,10 +55,14 @@ ContestConfig ReadBrowsedConfig(const ProfileFile& browsed) {
 }
 
 void ReadButtons(const ProfileFile& contest, std::uint32_t count, ButtonSet* set) {
+    const std::array<std::string, kMaxButtons> hotkeys = ReadHotkeyTexts(contest, count);
     for (std::uint32_t i = 0; i < count && i < kMaxButtons; ++i) {
         const std::string value = contest.ReadString(
             kButtonMapSection, ButtonKey(static_cast<int>(i)), "", kDefinitionBuffer);
         PutButton(*set, i, ParseButtonDefinition(value));
+        // A chord in its one spelling; text that is no chord is kept as the operator wrote it.
+        const ParsedChord chord = ParseChord(hotkeys[i]);
+        set->hotkeys[i] = chord.chord ? FormatChord(*chord.chord) : hotkeys[i];
     }
 }
 
@@ -77,6 +82,17 @@ std::optional<std::string> FindUnwritableButton(const ButtonSet& set) {
                    " characters long with its command string and colour; a contest file keeps "
                    "at most " + std::to_string(kDefinitionBuffer - 1) +
                    " for a button. Shorten its label or command string.";
+        }
+    }
+    // One chord starts one button.
+    for (std::uint32_t i = 0; i < set.count; ++i) {
+        const std::optional<HotkeyChord> chord = ParseChord(set.hotkeys[i]).chord;
+        for (std::uint32_t j = 0; chord && j < i; ++j) {
+            if (ParseChord(set.hotkeys[j]).chord != chord) continue;
+            return "The buttons labelled \"" + set.labels[j] + "\" (" + ButtonKey(static_cast<int>(j)) +
+                   ") and \"" + set.labels[i] + "\" (" + ButtonKey(static_cast<int>(i)) +
+                   ") have the same hotkey, " + FormatChord(*chord) +
+                   ". A hotkey starts one button: change or clear one of them.";
         }
     }
     return std::nullopt;
@@ -126,6 +142,13 @@ std::optional<WriteFailure> WriteContestConfig(const ProfileFile& contest,
         {"ReverseAB", number(config.reverseFlag)},
     };
     for (const auto& [key, value] : locations) write(kLocationsSection, key, value);
+    // Only what changed: a file that never had hotkeys gets no "Hotkeys" section, and a
+    // button without one any more keeps its key with an empty value.
+    const std::array<std::string, kMaxButtons> stored = ReadHotkeyTexts(contest, kMaxButtons);
+    for (std::uint32_t i = 0; i < kMaxButtons; ++i) {
+        const std::string wanted = i < set.count ? set.hotkeys[i] : std::string();
+        if (wanted != stored[i]) write(kHotkeysSection, ButtonKey(static_cast<int>(i)), wanted);
+    }
     return failure;
 }
 

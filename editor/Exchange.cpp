@@ -1,5 +1,6 @@
 #include "editor/Exchange.h"
 
+#include "store/Hotkeys.h"
 #include "store/Numbers.h"
 
 namespace quillo {
@@ -90,6 +91,43 @@ void ExchangeListText(DataExchange& exchange, int controlId, std::string& value)
     }
     const int chosen = list.GetCurSel();
     if (chosen >= 0) value = list.GetItemText(chosen, kListTextBuffer);
+}
+
+namespace {
+
+// The control's value: the key in the low byte, HOTKEYF_ flags in the next.
+std::uint32_t ControlValue(const std::string& text) {
+    const std::optional<HotkeyChord> chord = ParseChord(text).chord;
+    if (!chord) return 0;
+    std::uint32_t flags = 0;
+    if ((chord->modifiers & kModShift) != 0) flags |= kHotkeyfShift;
+    if ((chord->modifiers & kModControl) != 0) flags |= kHotkeyfControl;
+    if ((chord->modifiers & kModAlt) != 0) flags |= kHotkeyfAlt;
+    return (chord->virtualKey & 0xFF) | (flags << 8);
+}
+
+std::string ChordText(std::uint32_t value) {
+    if ((value & 0xFF) == 0) return "";
+    const std::uint32_t flags = (value >> 8) & 0xFF;
+    HotkeyChord chord{0, value & 0xFF};
+    if ((flags & kHotkeyfShift) != 0) chord.modifiers |= kModShift;
+    if ((flags & kHotkeyfControl) != 0) chord.modifiers |= kModControl;
+    if ((flags & kHotkeyfAlt) != 0) chord.modifiers |= kModAlt;
+    return FormatChord(chord);
+}
+
+}  // namespace
+
+void ExchangeHotkey(DataExchange& exchange, int controlId, std::string& value) {
+    if (exchange.Failed()) return;
+    Control control;
+    AttachTo(control, exchange, controlId);
+    if (!exchange.SaveAndValidate()) {
+        control.Send(kHkmSetHotKey, ControlValue(value), 0);
+        return;
+    }
+    const auto shown = static_cast<std::uint32_t>(control.Send(kHkmGetHotKey, 0, 0) & 0xFFFF);
+    if (shown != ControlValue(value)) value = ChordText(shown);
 }
 
 void ExchangeListIndex(DataExchange& exchange, int controlId, int& value) {

@@ -23,6 +23,10 @@ void ExchangeSigned(DataExchange& exchange, int controlId, std::int32_t& value);
 // any case, and no entry when none does; reading with nothing chosen leaves the field
 // alone, so a value the list does not offer survives the dialog.
 void ExchangeListText(DataExchange& exchange, int controlId, std::string& value);
+// A hotkey control's chord, as "Ctrl+Alt+3" or "" for none. Reading leaves the field
+// alone while the control still shows it: a chord it cannot show (Win, or text that is
+// no chord) survives the dialog until the user presses another.
+void ExchangeHotkey(DataExchange& exchange, int controlId, std::string& value);
 // A list's chosen index, -1 for none.
 void ExchangeListIndex(DataExchange& exchange, int controlId, int& value);
 

@@ -18,6 +18,7 @@ const char* ControlClassName(ControlKind kind) {
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: return "COMBOBOX";
         case ControlKind::ListBox: return "LISTBOX";
+        case ControlKind::HotKey: return "msctls_hotkey32";
     }
     return "STATIC";
 }
@@ -37,6 +38,7 @@ std::uint32_t ControlKindStyle(ControlKind kind) {
         case ControlKind::DropDownList: return base | kWsTabStop | kWsVScroll | kCbsDropDownList;
         case ControlKind::DropDownCombo: return base | kWsTabStop | kWsVScroll | kCbsDropDown;
         case ControlKind::ListBox: return base | kWsTabStop | kWsVScroll | kWsBorder | kLbsNotify;
+        case ControlKind::HotKey: return base | kWsTabStop | kWsBorder;
     }
     return base;
 }

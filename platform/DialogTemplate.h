@@ -21,6 +21,7 @@ enum class ControlKind {
     DropDownList,   // a combo box whose field only shows the chosen entry
     DropDownCombo,  // a combo box with an edit field
     ListBox,
+    HotKey,  // the system's hotkey control: the user presses the chord it records
 };
 
 struct ControlTemplate {

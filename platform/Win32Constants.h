@@ -38,6 +38,7 @@ inline constexpr MessageId kWmLButtonDown = 0x0201;
 inline constexpr MessageId kWmLButtonUp = 0x0202;
 inline constexpr MessageId kWmRButtonDown = 0x0204;
 inline constexpr MessageId kWmParentNotify = 0x0210;
+inline constexpr MessageId kWmHotKey = 0x0312;
 
 // Combo box and list box messages.
 inline constexpr MessageId kCbAddString = 0x0143;
@@ -64,6 +65,25 @@ inline constexpr MessageId kLbSetItemData = 0x019A;
 
 // Edit messages.
 inline constexpr MessageId kEmSetSel = 0x00B1;
+
+// The hotkey control: its value is a virtual key in the low byte and HOTKEYF_ flags
+// above it; its rules keep the user from choosing a chord without a modifier.
+inline constexpr MessageId kHkmSetHotKey = 0x0401;
+inline constexpr MessageId kHkmGetHotKey = 0x0402;
+inline constexpr MessageId kHkmSetRules = 0x0403;
+inline constexpr std::uint32_t kHotkeyfShift = 0x01;
+inline constexpr std::uint32_t kHotkeyfControl = 0x02;
+inline constexpr std::uint32_t kHotkeyfAlt = 0x04;
+inline constexpr std::uint32_t kHotkeyfExt = 0x08;
+inline constexpr std::uint32_t kHkcombNone = 0x0001;
+inline constexpr std::uint32_t kHkcombS = 0x0002;
+
+// RegisterHotKey's modifiers.
+inline constexpr std::uint32_t kModAlt = 0x0001;
+inline constexpr std::uint32_t kModControl = 0x0002;
+inline constexpr std::uint32_t kModShift = 0x0004;
+inline constexpr std::uint32_t kModWin = 0x0008;
+inline constexpr std::uint32_t kModNoRepeat = 0x4000;
 inline constexpr LResult kCbErr = -1;  // CB_ERR and LB_ERR
 
 // Button messages and check states.

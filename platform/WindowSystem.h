@@ -74,6 +74,18 @@ public:
                              std::uintptr_t itemId, const std::string& text) = 0;
 
     // String table and icon of the program's own resources.
+    // A chord of the whole desktop for this window: WM_HOTKEY with `id` when it is typed.
+    // False when another program holds the chord.
+    virtual bool RegisterHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                                std::uint32_t virtualKey) = 0;
+    virtual bool UnregisterHotKey(WindowHandle window, int id) = 0;
+
+    // A tooltip window owned by `owner`; each control added to it shows its text when
+    // the pointer rests on it. It goes with its owner.
+    virtual WindowHandle CreateToolTip(WindowHandle owner) = 0;
+    virtual bool AddToolTip(WindowHandle toolTip, WindowHandle control,
+                            const std::string& text) = 0;
+
     virtual int LoadStringA(unsigned id, char* buffer, int size) = 0;
     virtual IconHandle LoadIcon(unsigned id) = 0;
 };

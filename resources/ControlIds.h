@@ -29,6 +29,7 @@ inline constexpr int kRate = 1039;
 inline constexpr int kReverse = 1040;
 inline constexpr int kBrowseContests = 1041;
 inline constexpr int kColour = 1042;
+inline constexpr int kHotkey = 1043;
 }  // namespace config
 
 namespace wizard {

@@ -82,6 +82,10 @@ const DialogTemplate& ConfigurationTemplate() {
             {kRate, K::DropDownList, "", 0, 176, 60, 36, 60},
             {kStaticId, K::Static, "A/B Port", 0, 220, 62, 31, 8},
             {kPortAB, K::DropDownList, "", 0, 252, 60, 39, 94},
+            // The selected button's hotkey, in the free band above the preview.
+            {kStaticId, K::Static, "Hotkey", 0, 7, 85, 25, 8},
+            {kHotkey, K::HotKey, "", 0, 33, 82, 80, 14},
+            {kStaticId, K::Static, "Press the chord for the selected button", 0, 119, 85, 170, 8},
             {kPreviewFrame, K::Static, "", kSsBlackFrame | kSsSunken, 7, 104, 288, 135},
             {kRows, K::Edit, "", 0, 301, 58, 29, 14},
             {kStaticId, K::Static, "Rows", 0, 345, 61, 22, 8},

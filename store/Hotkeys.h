@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Win32Constants.h"
 #include "store/ContestFile.h"
 #include "store/Profile.h"
 
@@ -16,11 +17,6 @@ namespace quillo {
 inline constexpr char kHotkeysSection[] = "Hotkeys";
 
 // RegisterHotKey's values: MOD_ flags and a virtual key.
-inline constexpr std::uint32_t kModAlt = 0x0001;
-inline constexpr std::uint32_t kModControl = 0x0002;
-inline constexpr std::uint32_t kModShift = 0x0004;
-inline constexpr std::uint32_t kModWin = 0x0008;
-
 struct HotkeyChord {
     std::uint32_t modifiers = 0;
     std::uint32_t virtualKey = 0;

@@ -46,7 +46,7 @@ bool IsQuery(MessageId message) {
         case kWmGetText: case kWmGetTextLength: case kCbGetCount: case kLbGetCount:
         case kCbGetCurSel: case kLbGetCurSel: case kCbGetLbText: case kLbGetText:
         case kCbGetLbTextLen: case kLbGetTextLen: case kBmGetCheck:
-        case kCbGetItemData: case kLbGetItemData:
+        case kCbGetItemData: case kLbGetItemData: case kHkmGetHotKey:
             return true;
         default:
             return false;
@@ -257,6 +257,13 @@ std::optional<LResult> SimWindowSystem::StandardControlMessage(SimWindow& w, Mes
             return w.checked ? 1 : 0;
         case kBmSetCheck:
             w.checked = wParam == kBstChecked;
+            return 0;
+        case kHkmSetHotKey:
+            w.hotkeyValue = static_cast<LParam>(wParam & 0xFFFF);
+            return 0;
+        case kHkmGetHotKey:
+            return w.hotkeyValue;
+        case kHkmSetRules:
             return 0;
         case kEmSetSel:
             w.editSelection = {static_cast<int>(wParam), static_cast<int>(lParam)};
@@ -566,6 +573,10 @@ bool SimWindowSystem::DestroyWindow(WindowHandle window) {
         if (w.parent == window) children.push_back(handle);
     }
     for (WindowHandle child : children) DestroyWindow(child);
+    for (WindowHandle owned : std::vector<WindowHandle>(Find(window)->ownedWindows)) {
+        DestroyWindow(owned);
+    }
+    std::erase_if(hotkeys_, [window](const RegisteredHotkey& h) { return h.window == window; });
     windows_.erase(window);
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
     std::erase_if(timers_, [window](const SimTimer& t) { return t.window == window; });
@@ -634,6 +645,66 @@ bool SimWindowSystem::InsertMenuA(MenuHandle menu, unsigned position, std::uint3
     } else {
         items.insert(items.begin() + std::min<std::size_t>(position, items.size()), item);
     }
+    return true;
+}
+
+bool SimWindowSystem::RegisterHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                                     std::uint32_t virtualKey) {
+    const std::uint32_t chord = modifiers & ~kModNoRepeat;
+    journal_.Add("hotkey register " + NameOf(window) + " " + Signed(id) + " " + Number(chord) +
+                 " " + Number(virtualKey));
+    const auto held = [&](const auto& other) {
+        return other.first == chord && other.second == virtualKey;
+    };
+    const auto taken = [&](const RegisteredHotkey& h) {
+        return (h.modifiers & ~kModNoRepeat) == chord && h.virtualKey == virtualKey;
+    };
+    if (std::any_of(hotkeysHeldElsewhere.begin(), hotkeysHeldElsewhere.end(), held) ||
+        std::any_of(hotkeys_.begin(), hotkeys_.end(), taken)) {
+        return false;
+    }
+    std::erase_if(hotkeys_, [&](const RegisteredHotkey& h) { return h.window == window && h.id == id; });
+    hotkeys_.push_back({window, id, modifiers, virtualKey});
+    return true;
+}
+
+bool SimWindowSystem::UnregisterHotKey(WindowHandle window, int id) {
+    journal_.Add("hotkey unregister " + NameOf(window) + " " + Signed(id));
+    return std::erase_if(hotkeys_, [&](const RegisteredHotkey& h) {
+               return h.window == window && h.id == id;
+           }) != 0;
+}
+
+bool SimWindowSystem::TypeHotkey(std::uint32_t modifiers, std::uint32_t virtualKey) {
+    for (const RegisteredHotkey& h : hotkeys_) {
+        if ((h.modifiers & ~kModNoRepeat) != modifiers || h.virtualKey != virtualKey) continue;
+        SimWindow* w = Find(h.window);
+        if (w == nullptr || !w->procedure) return false;
+        w->procedure(kWmHotKey, static_cast<WParam>(h.id),
+                     static_cast<LParam>((virtualKey << 16) | modifiers));
+        return true;
+    }
+    return false;
+}
+
+WindowHandle SimWindowSystem::CreateToolTip(WindowHandle owner) {
+    SimWindow window;
+    window.name = NameOf(owner) + ".tooltip";
+    window.className = "tooltips_class32";
+    window.visible = false;
+    window.parent = 0;
+    journal_.Add("create " + window.name);
+    const WindowHandle handle = NewWindow(std::move(window));
+    // Owned, it goes with its owner.
+    if (SimWindow* o = Find(owner)) o->ownedWindows.push_back(handle);
+    return handle;
+}
+
+bool SimWindowSystem::AddToolTip(WindowHandle toolTip, WindowHandle control,
+                                 const std::string& text) {
+    SimWindow* tip = Find(toolTip);
+    if (tip == nullptr || Find(control) == nullptr) return false;
+    tip->toolTexts[control] = text;
     return true;
 }
 

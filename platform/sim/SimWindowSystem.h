@@ -45,12 +45,15 @@ struct SimWindow {
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     MenuHandle systemMenu = 0;
     std::vector<std::string> items;  // combo box and list box entries
+    std::map<WindowHandle, std::string> toolTexts;  // a tooltip's controls and texts
+    LParam hotkeyValue = 0;                          // a hotkey control's value
     std::vector<LParam> itemData;    // one per entry, moved with it
     int selection = -1;
     std::pair<int, int> editSelection{0, 0};  // EM_SETSEL's range
     bool needsPaint = false;
     bool checked = false;
     WindowProcedure procedure;
+    std::vector<WindowHandle> ownedWindows;  // destroyed with this one
     std::vector<ReceivedMessage> received;
 };
 
@@ -79,6 +82,17 @@ public:
     int screenWidth = 1280;
     int screenHeight = 1024;
     Point cursorPosition;  // screen coordinates, as GetCursorPos reports them
+    // Chords another program holds: registering them fails.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> hotkeysHeldElsewhere;
+    struct RegisteredHotkey {
+        WindowHandle window;
+        int id;
+        std::uint32_t modifiers;
+        std::uint32_t virtualKey;
+    };
+    const std::vector<RegisteredHotkey>& Hotkeys() const { return hotkeys_; }
+    // The chord typed on the keyboard: WM_HOTKEY to the window that registered it.
+    bool TypeHotkey(std::uint32_t modifiers, std::uint32_t virtualKey);
     CursorHandle cursor = 0;
     WindowHandle Focus() const { return focus_; }
 
@@ -130,6 +144,11 @@ public:
                      const std::string& text) override;
     bool InsertMenuA(MenuHandle menu, unsigned position, std::uint32_t flags,
                      std::uintptr_t itemId, const std::string& text) override;
+    bool RegisterHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                        std::uint32_t virtualKey) override;
+    bool UnregisterHotKey(WindowHandle window, int id) override;
+    WindowHandle CreateToolTip(WindowHandle owner) override;
+    bool AddToolTip(WindowHandle toolTip, WindowHandle control, const std::string& text) override;
     int LoadStringA(unsigned id, char* buffer, int size) override;
     IconHandle LoadIcon(unsigned id) override;
 
@@ -151,6 +170,7 @@ private:
     std::vector<SimTimer> timers_;
     WindowHandle foreground_ = 0;
     WindowHandle focus_ = 0;
+    std::vector<RegisteredHotkey> hotkeys_;
     std::uintptr_t nextHandle_ = 0x100;
 };
 

@@ -57,6 +57,21 @@ static_assert(kWmLButtonDown == WM_LBUTTONDOWN);
 static_assert(kWmLButtonUp == WM_LBUTTONUP);
 static_assert(kWmRButtonDown == WM_RBUTTONDOWN);
 static_assert(kWmParentNotify == WM_PARENTNOTIFY);
+static_assert(kWmHotKey == WM_HOTKEY);
+static_assert(kHkmSetHotKey == HKM_SETHOTKEY);
+static_assert(kHkmGetHotKey == HKM_GETHOTKEY);
+static_assert(kHkmSetRules == HKM_SETRULES);
+static_assert(kHotkeyfShift == HOTKEYF_SHIFT);
+static_assert(kHotkeyfControl == HOTKEYF_CONTROL);
+static_assert(kHotkeyfAlt == HOTKEYF_ALT);
+static_assert(kHotkeyfExt == HOTKEYF_EXT);
+static_assert(kHkcombNone == HKCOMB_NONE);
+static_assert(kHkcombS == HKCOMB_S);
+static_assert(kModAlt == MOD_ALT);
+static_assert(kModControl == MOD_CONTROL);
+static_assert(kModShift == MOD_SHIFT);
+static_assert(kModWin == MOD_WIN);
+static_assert(kModNoRepeat == 0x4000);  // MOD_NOREPEAT: Windows 7 headers on
 
 static_assert(kCbAddString == CB_ADDSTRING);
 static_assert(kCbGetCount == CB_GETCOUNT);

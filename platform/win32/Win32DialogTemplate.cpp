@@ -36,8 +36,9 @@ private:
     std::vector<WORD> words_;
 };
 
-// The predefined classes' ordinals, shorter than their names. Every kind is named, so a
-// new kind is a compiler warning here rather than a silent button.
+// The predefined classes' ordinals, shorter than their names; 0 for a class of the
+// common controls, which has only its name. Every kind is named, so a new kind is a
+// compiler warning here rather than a silent button.
 WORD ClassAtom(ControlKind kind) {
     switch (kind) {
         case ControlKind::PushButton:
@@ -52,6 +53,7 @@ WORD ClassAtom(ControlKind kind) {
         case ControlKind::ListBox: return 0x0083;
         case ControlKind::DropDownList:
         case ControlKind::DropDownCombo: return 0x0085;
+        case ControlKind::HotKey: return 0;
     }
     return 0x0080;  // BUTTON, for a value outside the enumeration
 }
@@ -83,8 +85,12 @@ std::vector<DWORD> BuildDialogTemplate(const DialogTemplate& dialogTemplate) {
         out.Word(static_cast<WORD>(control.width));
         out.Word(static_cast<WORD>(control.height));
         out.Word(static_cast<WORD>(control.id));
-        out.Word(0xFFFF);
-        out.Word(ClassAtom(control.kind));
+        if (const WORD atom = ClassAtom(control.kind); atom != 0) {
+            out.Word(0xFFFF);
+            out.Word(atom);
+        } else {
+            out.Text(ControlClassName(control.kind));
+        }
         if (control.kind == ControlKind::Icon) {
             // An icon control names its icon resource by ordinal.
             out.Word(0xFFFF);

@@ -4,6 +4,8 @@
 
 #include "platform/Win32Constants.h"
 
+#include <commctrl.h>
+
 namespace quillo::win32 {
 
 namespace {
@@ -36,6 +38,9 @@ HWND ZOrderAnchor(WindowHandle insertAfter) {
         default: return ToHwnd(insertAfter);
     }
 }
+
+// Pixels: wide enough for a command string and its items on lines of their own.
+constexpr LPARAM kToolTipWidth = 400;
 
 bool FitsBuffer(const char* buffer, int size) { return buffer != nullptr && size > 0; }
 
@@ -219,6 +224,39 @@ bool Win32WindowSystem::InsertMenuA(MenuHandle menu, unsigned position, std::uin
                                     std::uintptr_t itemId, const std::string& text) {
     return ::InsertMenuA(ToNative<HMENU>(menu), position, flags, itemId, text.c_str()) !=
            FALSE;
+}
+
+bool Win32WindowSystem::RegisterHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                                       std::uint32_t virtualKey) {
+    return ::RegisterHotKey(ToHwnd(window), id, modifiers, virtualKey) != FALSE;
+}
+
+bool Win32WindowSystem::UnregisterHotKey(WindowHandle window, int id) {
+    return ::UnregisterHotKey(ToHwnd(window), id) != FALSE;
+}
+
+WindowHandle Win32WindowSystem::CreateToolTip(WindowHandle owner) {
+    // No "&" prefixes: a tooltip shows a command string as it is written.
+    const HWND toolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                           ToHwnd(owner), nullptr, module_, nullptr);
+    // A width makes the tooltip break its text at line ends.
+    if (toolTip != nullptr) ::SendMessageA(toolTip, TTM_SETMAXTIPWIDTH, 0, kToolTipWidth);
+    return ToOpaque(toolTip);
+}
+
+bool Win32WindowSystem::AddToolTip(WindowHandle toolTip, WindowHandle control,
+                                   const std::string& text) {
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    // The control is its own tool; the tooltip watches its mouse messages itself.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = ::GetParent(ToHwnd(control));
+    tool.uId = reinterpret_cast<UINT_PTR>(ToHwnd(control));
+    // The tooltip keeps a copy of the text.
+    tool.lpszText = const_cast<char*>(text.c_str());
+    return ::SendMessageA(ToHwnd(toolTip), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
 }
 
 int Win32WindowSystem::LoadStringA(unsigned id, char* buffer, int size) {

@@ -64,6 +64,11 @@ public:
     bool InsertMenuA(MenuHandle menu, unsigned position, std::uint32_t flags,
                      std::uintptr_t itemId, const std::string& text) override;
 
+    bool RegisterHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                        std::uint32_t virtualKey) override;
+    bool UnregisterHotKey(WindowHandle window, int id) override;
+    WindowHandle CreateToolTip(WindowHandle owner) override;
+    bool AddToolTip(WindowHandle toolTip, WindowHandle control, const std::string& text) override;
     int LoadStringA(unsigned id, char* buffer, int size) override;
     IconHandle LoadIcon(unsigned id) override;
 

@@ -36,21 +36,29 @@ TEST(ButtonSet, MovesCloseUpTowardsTheOldPlace) {
     };
     for (const Row& row : rows) {
         ButtonSet set = Labelled({"0", "1", "2", "3", "4", "5"});
-        MoveButton(set, row.from, row.to, moved);
+        set.hotkeys[row.from] = "Ctrl+Alt+M";
+        MoveButton(set, row.from, row.to, moved, set.hotkeys[row.from]);
         EXPECT_EQ(Labels(set), row.labels) << row.from << " onto " << row.to;
         EXPECT_EQ(ButtonAt(set, row.to), moved);
+        EXPECT_EQ(set.hotkeys[row.to], "Ctrl+Alt+M");  // the hotkey goes with its button
+        EXPECT_EQ(std::count(set.hotkeys.begin(), set.hotkeys.end(), "Ctrl+Alt+M"), 1);
     }
     // Every part of a button travels with it.
     ButtonSet set = Labelled({"0", "1", "2"});
     set.colours[1] = 0x404080;
-    MoveButton(set, 2, 0, ButtonAt(set, 2));
+    set.hotkeys[1] = "Alt+1";
+    MoveButton(set, 2, 0, ButtonAt(set, 2), "");
+    EXPECT_EQ(set.hotkeys[2], "Alt+1");
     EXPECT_EQ(ButtonAt(set, 2), (ButtonDefinition{"<1>", "1", 0x404080}));
 }
 
 TEST(ButtonSet, RemovingAndAddingKeepTheSetWithinItsHundred) {
     ButtonSet set = Labelled({"0", "1", "2"});
+    set.hotkeys = {"Alt+0", "", "Alt+2"};
     RemoveButton(set, 0);
     EXPECT_EQ(Labels(set), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(set.hotkeys[1], "Alt+2");  // the deleted button's hotkey goes with it
+    EXPECT_EQ(set.hotkeys[2], "");
     EXPECT_EQ(set.labels[2], "");  // nothing is left behind above the count
     RemoveButton(set, 7);
     EXPECT_EQ(set.count, 2u);
