@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "editor/CommandDisplay.h"
 #include "engine/CommandString.h"
 
 namespace quillo {
@@ -57,7 +58,8 @@ ButtonDescription DescribeButton(std::string_view commands, const CommandCatalog
             rest.remove_prefix(consumed);
         }
     }
-    const CommandCheck check = ValidateCommandString(commands, catalogue);
+    // Checked as the wizard would get it: '[73716]' as "[F2]", which posts the same.
+    const CommandCheck check = ValidateCommandString(DisplayCommandString(commands), catalogue);
     description.marked = !check.Valid();
     if (description.marked) tip += kLineEnd + ("Will not work as written: " + DescribeCommandProblem(check));
     if (!hotkey.empty()) tip += kLineEnd + ("Hotkey: " + hotkey);

@@ -1,5 +1,6 @@
 // What a panel button does, in words: its tooltip, and whether the Command Wizard would
-// refuse its command string (a button hand-edited into something that cannot work).
+// refuse its command string as the configuration dialog shows it (a button hand-edited
+// into something that cannot work).
 #pragma once
 
 #include <string>

@@ -140,6 +140,11 @@ void SimDialogHost::Choose(WindowHandle list, int index) {
     Notify(list, kCbnSelChange);
 }
 
+void SimDialogHost::PressChord(WindowHandle hotkeyControl, std::uint32_t value) {
+    windows_.SendMessageA(hotkeyControl, kHkmSetHotKey, value, 0);
+    Notify(hotkeyControl, kEnChange);
+}
+
 void SimDialogHost::DoubleClick(WindowHandle list, int index) {
     windows_.SendMessageA(list, kLbSetCurSel, static_cast<WParam>(index), 0);
     Notify(list, kLbnDblClk);

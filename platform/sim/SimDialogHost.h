@@ -42,6 +42,9 @@ public:
     // The user picks entry `index` of a combo box (CBN_SELCHANGE) or double-clicks it in
     // a list box (LBN_DBLCLK).
     void Choose(WindowHandle list, int index);
+    // The user presses a chord in a hotkey control: its value (virtual key, HOTKEYF_
+    // flags above it) and EN_CHANGE.
+    void PressChord(WindowHandle hotkeyControl, std::uint32_t value);
     void DoubleClick(WindowHandle list, int index);
     // The left mouse button and the pointer over a window, at a point of its client area.
     void MouseDown(WindowHandle window, Point client);
