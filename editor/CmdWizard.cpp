@@ -56,10 +56,7 @@ void CCmdWizard::AppendChosen(const ListBox& list, const char* format) {
     const int chosen = list.GetCurSel();
     if (chosen < 0) return;
     if (format == nullptr) {
-        // Appended piece by piece: GCC 12 warns falsely about "[" + text + "]".
-        wizardText += '[';
-        wizardText += list.GetItemText(chosen, kEntryBuffer);
-        wizardText += ']';
+        wizardText += "[" + list.GetItemText(chosen, kEntryBuffer) + "]";
     } else {
         char item[32];
         std::snprintf(item, sizeof item, format,

@@ -8,6 +8,7 @@
 #include "platform/win32/Win32Api.h"
 
 // WIN32_LEAN_AND_MEAN leaves the common dialogs' header out of <windows.h>.
+#include <commctrl.h>
 #include <commdlg.h>
 
 namespace quillo {
