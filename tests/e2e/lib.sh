@@ -156,13 +156,14 @@ e2e_wait() {
   e2e_driver wait --timeout $((E2E_LIMIT * 1000)) "$@"
 }
 
-# e2e_screenshot NAME FILE: polls until a window of the program started as NAME is shown
-# and painted, then saves it as a PNG.
+# e2e_screenshot NAME FILE [TITLE]: polls until a window of the program started as NAME
+# (the one whose title matches the xdotool pattern TITLE, when given) is shown and
+# painted, then saves it as a PNG.
 e2e_screenshot() {
-  local pid id
+  local pid id title=${3:-^}
   pid=$(e2e_pid "$1")
-  quillo_wait_painted "$pid" '^' "$E2E_LIMIT" || return 1
-  id=$(quillo_shown_window "$pid")
+  quillo_wait_painted "$pid" "$title" "$E2E_LIMIT" || return 1
+  id=$(quillo_shown_window "$pid" "$title")
   timeout 10 import -window "$id" "$2"
 }
 
