@@ -10,17 +10,9 @@ cd "$(dirname "$0")/../.."
 rounds=${1:-30}
 extra_windows=1000
 
-bash tools/setup.sh
-. tools/wine-env.sh
-quillo_under_tini "$0" "$@"
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target discovery-bench standin-logger quillo-driver >/dev/null
-build=$PWD/build/windows
-
 . tests/e2e/lib.sh
-# The e2e tests' prefix; the run lock keeps tests and benchmarks apart.
-e2e_begin bench-discovery "$build/tests/e2e" "$build/tests/e2e/driver/quillo-driver.exe"
+e2e_bench_begin bench-discovery discovery-bench standin-logger -- "$@"
+build=$E2E_BUILD
 e2e_serial_ports COM3 COM4
 run=$E2E_OUT/run
 mkdir -p "$run"

@@ -8,19 +8,11 @@ set -eu
 cd "$(dirname "$0")/../.."
 runs=${1:-7}
 
-bash tools/setup.sh
-. tools/wine-env.sh
-quillo_under_tini "$0" "$@"
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target Quillo bare-dialog quillo-driver >/dev/null
-build=$PWD/build/windows
+. tests/e2e/lib.sh
+e2e_bench_begin bench-exe Quillo bare-dialog -- "$@"
+build=$E2E_BUILD
 quillo_exe=$build/platform/win32/Quillo.exe
 bare_exe=$build/bench/exe/bare-dialog.exe
-
-. tests/e2e/lib.sh
-# The e2e tests' prefix; the run lock keeps tests and benchmark apart.
-e2e_begin bench-exe "$build/tests/e2e" "$build/tests/e2e/driver/quillo-driver.exe"
 
 # shown_after NAME: milliseconds from now until the program started as NAME shows a
 # window. Polls every 5 ms, finer than the tests' 50 ms, because the step is the error.

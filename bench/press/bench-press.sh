@@ -11,17 +11,9 @@ set -eu
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
 
-bash tools/setup.sh
-. tools/wine-env.sh
-quillo_under_tini "$0" "$@"
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target press-bench Quillo standin-logger quillo-driver >/dev/null
-build=$PWD/build/windows
-
 . tests/e2e/lib.sh
-# The e2e tests' prefix; the run lock keeps tests and benchmarks apart.
-e2e_begin bench-press "$build/tests/e2e" "$build/tests/e2e/driver/quillo-driver.exe"
+e2e_bench_begin bench-press press-bench Quillo standin-logger -- "$@"
+build=$E2E_BUILD
 run=$E2E_OUT/run
 mkdir -p "$run"
 cp "$build/bench/press/press-bench.exe" "$build/platform/win32/Quillo.exe" \

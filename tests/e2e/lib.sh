@@ -46,6 +46,27 @@ e2e_begin() {
   quillo_wine_server_keep {E2E_LOCK}>&-
 }
 
+# e2e_bench_begin NAME TARGET... -- ARGUMENTS...: what a benchmark under Wine does first,
+# from the top of the source tree: installs what is missing, runs the calling script again
+# with ARGUMENTS under tini, builds TARGET... and the driver with the windows preset, keeps
+# the build folder in E2E_BUILD, and begins a run called NAME on the e2e tests' prefix,
+# whose run lock keeps tests and benchmarks apart.
+e2e_bench_begin() {
+  local name=$1 targets=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    targets+=("$1")
+    shift
+  done
+  shift
+  bash tools/setup.sh
+  quillo_under_tini "$0" "$@"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target "${targets[@]}" quillo-driver >/dev/null
+  E2E_BUILD=$PWD/build/windows
+  e2e_begin "$name" "$E2E_BUILD/tests/e2e" "$E2E_BUILD/tests/e2e/driver/quillo-driver.exe"
+}
+
 # e2e_end_stale_display: ends the display of an earlier run that was killed outright (a
 # ctest timeout kills the script, not what it started), known by its id and number.
 e2e_end_stale_display() {
@@ -156,13 +177,14 @@ e2e_wait() {
   e2e_driver wait --timeout $((E2E_LIMIT * 1000)) "$@"
 }
 
-# e2e_screenshot NAME FILE: polls until a window of the program started as NAME is shown
-# and painted, then saves it as a PNG.
+# e2e_screenshot NAME FILE [TITLE]: polls until a window of the program started as NAME
+# (the one whose title matches the xdotool pattern TITLE, when given) is shown and
+# painted, then saves it as a PNG.
 e2e_screenshot() {
-  local pid id
+  local pid id title=${3:-^}
   pid=$(e2e_pid "$1")
-  quillo_wait_painted "$pid" '^' "$E2E_LIMIT" || return 1
-  id=$(quillo_shown_window "$pid")
+  quillo_wait_painted "$pid" "$title" "$E2E_LIMIT" || return 1
+  id=$(quillo_shown_window "$pid" "$title")
   timeout 10 import -window "$id" "$2"
 }
 

@@ -1,4 +1,4 @@
-// Commands that act: post, command, key, move. Everything is posted, as a user's input
+// Commands that act: post, command, key, click, move. Everything is posted, as a user's input
 // would be queued, so the driver never waits on the program it drives.
 #include "CommandSupport.h"
 #include "Commands.h"
@@ -66,6 +66,13 @@ int KeyCommand(const Arguments& arguments) {
         }
     }
     return kDone;
+}
+
+int ClickCommand(const Arguments& arguments) {
+    if (!arguments.words.empty()) return Report(kUsage, "click takes no words");
+    const Target target = FindUsableTarget(arguments);
+    if (target.window == nullptr) return target.failure;
+    return Posted(target.window, BM_CLICK, 0, 0);
 }
 
 int MoveCommand(const Arguments& arguments) {

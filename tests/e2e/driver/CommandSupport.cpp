@@ -25,6 +25,17 @@ Target FindTarget(const Arguments& arguments) {
     return {window, kDone};
 }
 
+Target FindUsableTarget(const Arguments& arguments) {
+    const Target target = FindTarget(arguments);
+    if (target.window == nullptr) return target;
+    const char* refusal = !IsWindowVisible(target.window)   ? "is hidden"
+                          : !IsWindowEnabled(target.window) ? "is disabled"
+                                                            : nullptr;
+    if (refusal == nullptr) return target;
+    return {nullptr, Report(kNotThere, arguments.selector.Describe() + " " + refusal +
+                                           ": no user could work it")};
+}
+
 std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>& words,
                                                    std::size_t first, std::size_t count) {
     if (words.size() < first + count) return std::nullopt;

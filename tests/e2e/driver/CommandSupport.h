@@ -24,6 +24,10 @@ struct Target {
 };
 Target FindTarget(const Arguments& arguments);
 
+// As FindTarget, for a control that a user is about to work: it must be shown and enabled,
+// since a test that works a control no user could reach proves nothing.
+Target FindUsableTarget(const Arguments& arguments);
+
 // Words first .. first + count - 1 as values, or nothing when one is missing or no number.
 std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>& words,
                                                    std::size_t first, std::size_t count);

@@ -18,6 +18,10 @@ int PixelCommand(const Arguments& arguments);
 int PostCommand(const Arguments& arguments);
 int CommandCommand(const Arguments& arguments);
 int KeyCommand(const Arguments& arguments);
+int ClickCommand(const Arguments& arguments);
+int SetTextCommand(const Arguments& arguments);
+int ChooseCommand(const Arguments& arguments);
+int EntriesCommand(const Arguments& arguments);
 int MoveCommand(const Arguments& arguments);
 int WaitCommand(const Arguments& arguments);
 

@@ -1,4 +1,4 @@
-// Commands that read: find, rect, children, text, pixel.
+// Commands that read: find, rect, children, text, entries, pixel.
 #include <cstdio>
 
 #include "CommandSupport.h"
@@ -66,6 +66,15 @@ int TextCommand(const Arguments& arguments) {
     const Target target = FindTarget(arguments);
     if (target.window == nullptr) return target.failure;
     std::printf("%s\n", WindowText(target.window).c_str());
+    return kDone;
+}
+
+int EntriesCommand(const Arguments& arguments) {
+    const Target target = FindTarget(arguments);
+    if (target.window == nullptr) return target.failure;
+    const std::optional<std::vector<std::string>> entries = ComboEntries(target.window);
+    if (!entries) return Report(kNotThere, HandleText(target.window) + " gave no list of entries");
+    for (const std::string& entry : *entries) std::printf("%s\n", entry.c_str());
     return kDone;
 }
 

@@ -9,8 +9,37 @@ namespace {
 
 // Longer than any title or label the programs under test show.
 constexpr int kTextCapacity = 4096;
-// A program that does not answer WM_GETTEXT within this is reported as showing "".
+// A program that does not answer a sent message within this is taken as not answering
+// (WM_GETTEXT then reads "").
 constexpr UINT kAnswerTimeoutMs = 2000;
+
+using SendTimeout = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM, UINT, UINT, PDWORD_PTR);
+
+std::optional<LRESULT> SendWithin(SendTimeout send, HWND window, UINT message, WPARAM wParam,
+                                  LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!send(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result)) {
+        return std::nullopt;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+// Entry `index` of a combo box. Wine 8 hands another process's CB_GETLBTEXT back in UTF-16
+// even when asked in ANSI: asked in UTF-16 here, and converted.
+std::optional<std::string> ComboEntry(HWND combo, WPARAM index) {
+    // The length first: the buffer must hold the entry.
+    const auto length = SendWithin(SendMessageTimeoutW, combo, CB_GETLBTEXTLEN, index, 0);
+    if (!length || *length < 0 || *length >= kTextCapacity) return std::nullopt;
+    std::vector<wchar_t> wide(kTextCapacity, L'\0');
+    const auto copied = SendWithin(SendMessageTimeoutW, combo, CB_GETLBTEXT, index,
+                                   reinterpret_cast<LPARAM>(wide.data()));
+    if (!copied || *copied < 0 || *copied > *length) return std::nullopt;
+    std::vector<char> text(kTextCapacity * 2, '\0');
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(*copied),
+                                          text.data(), static_cast<int>(text.size()), nullptr,
+                                          nullptr);
+    return std::string(text.data(), bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+}
 
 }  // namespace
 
@@ -20,15 +49,29 @@ std::string WindowTitle(HWND window) {
     return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+std::optional<LRESULT> SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendWithin(SendMessageTimeoutA, window, message, wParam, lParam);
+}
+
 std::string WindowText(HWND window) {
     std::vector<char> text(kTextCapacity, '\0');
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, kTextCapacity,
-                             reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                             kAnswerTimeoutMs, &length)) {
-        return {};
+    const std::optional<LRESULT> length =
+        SendBounded(window, WM_GETTEXT, kTextCapacity, reinterpret_cast<LPARAM>(text.data()));
+    if (!length || *length < 0) return {};
+    return std::string(text.data(),
+                       std::min<std::size_t>(static_cast<std::size_t>(*length), kTextCapacity - 1));
+}
+
+std::optional<std::vector<std::string>> ComboEntries(HWND combo) {
+    const std::optional<LRESULT> count = SendBounded(combo, CB_GETCOUNT, 0, 0);
+    if (!count || *count < 0) return std::nullopt;
+    std::vector<std::string> entries;
+    for (LRESULT i = 0; i < *count; ++i) {
+        std::optional<std::string> entry = ComboEntry(combo, static_cast<WPARAM>(i));
+        if (!entry) return std::nullopt;
+        entries.push_back(std::move(*entry));
     }
-    return std::string(text.data(), std::min<std::size_t>(length, kTextCapacity - 1));
+    return entries;
 }
 
 std::string WindowClass(HWND window) {

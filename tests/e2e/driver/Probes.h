@@ -5,13 +5,20 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace driver {
 
 // The text the window manager keeps for a window; never blocks on a hung program.
 std::string WindowTitle(HWND window);
-// The text the window itself reports (WM_GETTEXT): what an edit control holds now.
+// Sends a message and waits for the answer, but never longer than a program that works
+// takes; nothing when it did not answer in time (hung, or held in a modal box).
+std::optional<LRESULT> SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The text the window itself reports (WM_GETTEXT): what an edit control holds now, a drop-
+// down list's chosen entry.
 std::string WindowText(HWND window);
+// A combo box's entries in their order; nothing when it does not answer.
+std::optional<std::vector<std::string>> ComboEntries(HWND combo);
 std::string WindowClass(HWND window);
 DWORD WindowProcess(HWND window);
 // The image file name of a process ("Quillo.exe"), or "" when it cannot be read.
