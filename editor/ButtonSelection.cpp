@@ -14,6 +14,10 @@ void ButtonSelection::StartNew(int index, const Rect& cell) {
     state_ = SelectionState::Editing;
 }
 
+void ButtonSelection::Follow(const Rect& cell) {
+    if (Exists()) outline_ = cell;
+}
+
 void ButtonSelection::Clear() { *this = ButtonSelection(); }
 
 DragStep ButtonSelection::Move(Point p, bool leftHeld, const Rect& frame) {

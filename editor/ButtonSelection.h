@@ -39,6 +39,8 @@ public:
     void Press(int index, const Rect& cell);
     // A button added by New: selected and edited at once.
     void StartNew(int index, const Rect& cell);
+    // The grid changed under the selection: the outline goes to the button's new cell.
+    void Follow(const Rect& cell);
     void Clear();
 
     // The pointer at `p`; `leftHeld` whether the left button is down.

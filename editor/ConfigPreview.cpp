@@ -115,6 +115,10 @@ void CConfigDlg::SelectButton(std::uint32_t index) {
 LResult CConfigDlg::OnLayoutChange(WParam, LParam) {
     UpdateData(true);
     LayoutPreview();
+    // An outline left at the old cell would hatch another button.
+    if (selection.Exists()) {
+        selection.Follow(preview.buttonRects[static_cast<std::size_t>(selection.selectedIndex())]);
+    }
     RedrawNow();
     return 0;
 }

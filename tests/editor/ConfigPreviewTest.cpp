@@ -111,6 +111,15 @@ TEST_F(ConfigPreviewTest, APressShowsTheButtonInTheEditControls) {
     });
 }
 
+TEST_F(ConfigPreviewTest, TheOutlineFollowsItsButtonWhenTheGridChanges) {
+    RunDialog([&](CConfigDlg& d) {
+        ClickAt(d, Cell(d, 5));
+        Type(d, kRows, "3");
+        EXPECT_EQ(d.selection.Outline(), d.preview.buttonRects[5]);
+        EXPECT_EQ(d.selection.State(), SelectionState::Editing);
+    });
+}
+
 TEST_F(ConfigPreviewTest, AMovedButtonOfAnUnlistedColourKeepsIt) {
     RunDialog([&](CConfigDlg& d) {
         Drag(d, Cell(d, 6), {}, Cell(d, 0));
