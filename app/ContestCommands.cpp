@@ -10,8 +10,6 @@
 namespace quillo {
 namespace {
 
-constexpr char kContestFilter[] = "Contest Files (*.ini)|*.ini||";
-
 // What "New..." puts into a contest file: the keys an operator reaches for first.
 constexpr std::pair<const char*, const char*> kNewContestButtons[] = {
     {"Button00", "[F10]|F10"},  {"Button01", "[F11]|F11"}, {"Button02", "[F3]|F3"},
@@ -64,16 +62,11 @@ LResult CQuilloDlg::OnNcRButtonDown(WParam, LParam) {
 }
 
 std::optional<std::string> CQuilloDlg::AskForContestFile(FileDialogKind kind) {
-    FileDialogRequest request;
-    request.owner = Handle();
-    request.filter = kContestFilter;
-    request.defaultExtension = "ini";
     if (kind == FileDialogKind::Save) {
-        request.flags = kOfnPathMustExist | kOfnOverwritePrompt;
-        return platform_.dialogs.GetSaveFileNameA(request);
+        return platform_.dialogs.GetSaveFileNameA(
+            ContestFileDialog(Handle(), kOfnPathMustExist | kOfnOverwritePrompt));
     }
-    request.flags = kOfnFileMustExist;
-    return platform_.dialogs.GetOpenFileNameA(request);
+    return platform_.dialogs.GetOpenFileNameA(ContestFileDialog(Handle(), kOfnFileMustExist));
 }
 
 void CQuilloDlg::RememberContest() {

@@ -5,12 +5,8 @@
 namespace quillo {
 
 LResult CConfigDlg::OnBrowseContests(WParam, LParam) {
-    FileDialogRequest request;
-    request.owner = Handle();
-    request.filter = "Contest Files (*.ini)|*.ini||";
-    request.defaultExtension = "ini";
-    request.flags = kOfnFileMustExist;
-    const std::optional<std::string> path = platform_.dialogs.GetOpenFileNameA(request);
+    const std::optional<std::string> path =
+        platform_.dialogs.GetOpenFileNameA(ContestFileDialog(Handle(), kOfnFileMustExist));
     if (!path) return 0;
 
     UpdateData(false);

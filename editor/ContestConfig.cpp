@@ -9,6 +9,15 @@
 
 namespace quillo {
 
+FileDialogRequest ContestFileDialog(WindowHandle owner, std::uint32_t flags) {
+    FileDialogRequest request;
+    request.owner = owner;
+    request.filter = "Contest Files (*.ini)|*.ini||";
+    request.defaultExtension = "ini";
+    request.flags = flags;
+    return request;
+}
+
 ContestConfig ReadOpeningConfig(const ConfigDialogArgs& panel, const ProfileFile& contest) {
     ContestConfig config;
     config.buttonSet.count = std::min<std::uint32_t>(panel.buttonCount, kMaxButtons);

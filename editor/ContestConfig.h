@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/ButtonSet.h"
+#include "platform/CommonDialogs.h"
 #include "platform/SystemServices.h"
 #include "platform/Types.h"
 #include "store/Profile.h"
@@ -50,6 +51,10 @@ struct ContestConfig {
     LogFont logFont;
     bool operator==(const ContestConfig&) const = default;
 };
+
+// The file dialog every choice of a contest file shows: "Contest Files (*.ini)", the
+// default extension "ini", no initial name, owned by `owner`, with the given OFN_ flags.
+FileDialogRequest ContestFileDialog(WindowHandle owner, std::uint32_t flags);
 
 // The panel's values, then from the contest file the poll rate, the panel's buttons,
 // the ports and Reverse B/A.
