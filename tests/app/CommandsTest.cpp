@@ -110,10 +110,10 @@ TEST_F(CommandsTest, GesturesReachTheLogger) {
 
         desk.journal.Clear();
         desk.dialogHost.Deliver({p.Handle(), kWmParentNotify, kWmRButtonDown, 0});
-        const Lines posts = Posts();
-        ASSERT_FALSE(posts.empty());
-        EXPECT_EQ(posts.back(), "post main WM_COMMAND 103 0");
-        EXPECT_TRUE(desk.journal.Texts({"foreground", "sleep"}).empty());
+        EXPECT_EQ(desk.journal.Texts({"default panel WM_PARENTNOTIFY", "post", "messagebox",
+                                      "foreground", "sleep"}),
+                  (Lines{"default panel WM_PARENTNOTIFY 516", "post kbd1.edit WM_KEYDOWN 27 0",
+                         "post main WM_COMMAND 103 0"}));
     });
 }
 
