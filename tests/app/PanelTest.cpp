@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -31,6 +30,10 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
         ASSERT_EQ(buttons.size(), 8u);
         EXPECT_EQ(buttons[5]->text, "F4 s&p");
         EXPECT_EQ(buttons[5]->style & kBsOwnerDraw, kBsOwnerDraw);
+        for (int id : kScratchEditIds) {
+            const sim::SimWindow* edit = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id));
+            EXPECT_EQ(edit->style & kWsBorder, kWsBorder) << id;
+        }
         EXPECT_EQ(buttons[7]->rect, (Rect{300, 50, 400, 100}));
         EXPECT_EQ(p.buttonCommands[7], "{195}{101}");
         EXPECT_EQ(MenuTexts(desk, p.Handle()),
@@ -44,18 +47,24 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
 TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
     RunPanel();
     const std::vector<std::string> steps = desk.journal.Texts(
-        {"menu append", "zorder", "profile write C:\\Quillo\\Quillo.ini [Contests]",
+        {"menu append", "send panel WM_SETICON", "zorder",
+         "profile write C:\\Quillo\\Quillo.ini [Contests]",
          "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00",
          "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00", "menu insert 1 1002",
-         "create panel.1100", "create panel.1099", "move panel ", "dialog end"});
+         "create panel.1100", "create panel.1099", "move panel ", "invalidate panel",
+         "update panel", "dialog end"});
+    const std::string icon = std::to_string(panel.icon);
     EXPECT_EQ(steps, (std::vector<std::string>{
-        "menu append 0 ", "menu append 16 &About Quillo...", "zorder panel topmost",
+        "menu append 0 ", "menu append 16 &About Quillo...",
+        "send panel WM_SETICON 1 " + icon, "send panel WM_SETICON 0 " + icon,
+        "zorder panel topmost",
         "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",
         "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg",
         "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2",
         "menu insert 1 1002 Configuration", "create panel.1100 BUTTON F10 xchg",
         "create panel.1099 BUTTON Send", "zorder panel topmost", "zorder panel top",
-        "move panel 40 40 406 125 repaint", "dialog end panel 2"}));
+        "move panel 40 40 406 125 repaint", "invalidate panel erase", "update panel",
+        "dialog end panel 2"}));
 }
 
 struct LayoutRow {
