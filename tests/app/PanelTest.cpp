@@ -11,6 +11,8 @@ namespace {
 
 class PanelTest : public ::testing::Test, public PanelFixture {};
 
+using Lines = std::vector<std::string>;
+
 std::vector<std::string> MenuTexts(sim::SimDesktop& desk, WindowHandle window) {
     std::vector<std::string> texts;
     for (const sim::MenuItem& item : *desk.windows.Menu(desk.windows.GetSystemMenu(window, false))) {
@@ -196,6 +198,23 @@ TEST_F(PanelTest, EnterAndEscapeNeverCloseThePanelButCloseDoes) {
     ASSERT_NE(destroyed, closing.end());
     ASSERT_NE(destroyed, closing.begin());
     EXPECT_EQ(*(destroyed - 1), "killtimer panel 3");
+}
+
+TEST_F(PanelTest, ClosingClosesEveryOpenPortBeforeTheWindowGoes) {
+    const char* const devices[] = {"\\\\.\\COM3", "\\\\.\\COM4", "\\\\.\\COM5"};
+    for (const char* device : devices) desk.serial.AddPort(device);
+    WriteContest("[Locations]\nPortA=COM3:\nPortB=COM4:\nPortAB=COM5:\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.journal.Clear();
+        desk.dialogHost.Deliver({p.Handle(), kWmSysCommand, kScClose, 0});
+    });
+    const Lines closing = desk.journal.Texts({"killtimer", "serial close", "destroy panel"});
+    ASSERT_GE(closing.size(), 5u);
+    EXPECT_EQ(Lines(closing.begin(), closing.begin() + 5),
+              (Lines{"killtimer panel 3", "serial close \\\\.\\COM3",
+                     "serial close \\\\.\\COM4", "serial close \\\\.\\COM5",
+                     "destroy panel"}));
+    for (const char* device : devices) EXPECT_EQ(desk.serial.Port(device)->openCount, 0) << device;
 }
 
 TEST_F(PanelTest, WindowMenuOpensTheAboutBox) {
