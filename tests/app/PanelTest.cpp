@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/PanelFixture.h"
+#include "tests/engine/LoggerScene.h"
 
 namespace quillo {
 namespace {
@@ -121,6 +123,29 @@ TEST_F(PanelTest, PadsSitInFixedRowsAndPhoneModeHidesThem) {
         p.operatingMode = 3;
         p.LayoutPanel();
         for (int id : {1094, 1095, 1096, 1097, 1098, 1099}) EXPECT_EQ(rect(id), Rect{}) << id;
+    });
+}
+
+TEST_F(PanelTest, LayoutKeepsTheRadioItsRefreshFoundAndLaysThePadsOutInItsMode) {
+    LoggerScene scene{desk};
+    scene.Main();
+    scene.EntryBar(Dock::Main);
+    const WindowHandle cw = scene.Radio(0, "14025 CW", true);
+    const WindowHandle phone = scene.Radio(1, "14200 USB", false);
+    WriteContest("[Locations]\nscratchpadA=1\n");
+    RunPanel([&](CQuilloDlg& p) {
+        // The operator moves between the radios; each layout follows where the focus is.
+        const std::pair<WindowHandle, WindowHandle> moves[] = {{cw, phone}, {phone, cw}};
+        for (const auto& [from, to] : moves) {
+            scene.SetFocused(from, false);
+            scene.SetFocused(to, true);
+            p.LayoutPanel();
+            const bool toPhone = to == phone;
+            EXPECT_EQ(p.activeRadio, toPhone ? 1 : 0);
+            EXPECT_EQ(Client(), (Rect{0, 0, 400, toPhone ? 100 : 150}));
+            const Rect send = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), 1099))->rect;
+            EXPECT_EQ(send, toPhone ? Rect{} : (Rect{300, 100, 400, 150}));
+        }
     });
 }
 
