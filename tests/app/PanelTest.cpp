@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,19 @@ namespace {
 class PanelTest : public ::testing::Test, public PanelFixture {};
 
 using Lines = std::vector<std::string>;
+
+// Every field of a font description, named, so that a mismatch shows which one.
+std::string Describe(const LogFont& f) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "height %d width %d escapement %d orientation %d weight %d italic %d "
+                  "underline %d strikeout %d charset %d precision %d clip %d quality %d "
+                  "pitch %d face %s",
+                  f.height, f.width, f.escapement, f.orientation, f.weight, f.italic,
+                  f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision,
+                  f.quality, f.pitchAndFamily, f.faceName);
+    return text;
+}
 
 std::vector<std::string> MenuTexts(sim::SimDesktop& desk, WindowHandle window) {
     std::vector<std::string> texts;
@@ -145,6 +159,32 @@ TEST_F(PanelTest, LayoutKeepsTheRadioItsRefreshFoundAndLaysThePadsOutInItsMode) 
             EXPECT_EQ(Client(), (Rect{0, 0, 400, toPhone ? 100 : 150}));
             const Rect send = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), 1099))->rect;
             EXPECT_EQ(send, toPhone ? Rect{} : (Rect{300, 100, 400, 150}));
+        }
+    });
+}
+
+TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
+    struct Row {
+        const char* locations;
+        const char* font;
+    };
+    const Row rows[] = {
+        {"",
+         "height 8 width 0 escapement 0 orientation 0 weight 400 italic 0 underline 0 "
+         "strikeout 0 charset 0 precision 6 clip 0 quality 0 pitch 0 face System"},
+        {"Font Height=-13\nFont Weight=700\nFont Italic=1\nFont Name=Courier New\n",
+         "height -13 width 0 escapement 0 orientation 0 weight 700 italic 1 underline 0 "
+         "strikeout 0 charset 0 precision 6 clip 0 quality 0 pitch 0 face Courier New"},
+        {"Font Underline=1\nFont Strikeout=257\n",
+         "height 8 width 0 escapement 0 orientation 0 weight 400 italic 0 underline 1 "
+         "strikeout 1 charset 0 precision 6 clip 0 quality 0 pitch 0 face System"},
+    };
+    RunPanel([&](CQuilloDlg& p) {
+        for (const Row& row : rows) {
+            desk.files.PutFile(kSettingsFile, std::string("[Locations]\n") + row.locations);
+            p.LayoutPanel();
+            EXPECT_EQ(Describe(desk.graphics.Fonts().at(p.panelFont.Handle())), row.font);
+            EXPECT_EQ(Describe(p.panelLogFont), row.font);
         }
     });
 }
