@@ -189,6 +189,28 @@ TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
     });
 }
 
+TEST_F(PanelTest, ButtonsAndSendButtonsTakeThePanelFontAndTheEditsKeepTheirOwn) {
+    RunPanel([&](CQuilloDlg& p) {
+        auto fonts = [&](int id) {
+            std::vector<std::pair<WParam, LParam>> sent;
+            for (const sim::ReceivedMessage& m :
+                 desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id))->received) {
+                if (m.message == kWmSetFont) sent.push_back({m.wParam, m.lParam});
+            }
+            return sent;
+        };
+        using Fonts = std::vector<std::pair<WParam, LParam>>;
+        const WParam font = p.panelFont.Handle();
+        // A button is created with the font of the last layout (none yet at the start) and
+        // redrawn in the new one when it is placed.
+        for (int id = kFirstButtonId; id < kFirstButtonId + 8; ++id) {
+            EXPECT_EQ(fonts(id), (Fonts{{0, 0}, {font, 1}})) << id;
+        }
+        for (int id : kSendButtonIds) EXPECT_EQ(fonts(id), (Fonts{{font, 1}})) << id;
+        for (int id : kScratchEditIds) EXPECT_EQ(fonts(id), Fonts{}) << id;
+    });
+}
+
 TEST_F(PanelTest, OnTopOffSendsThePanelToTheBottom) {
     WriteContest("[Locations]\nontop=0\n");
     RunPanel();
