@@ -155,10 +155,10 @@ TEST_F(PanelTest, LayoutKeepsTheRadioItsRefreshFoundAndLaysThePadsOutInItsMode) 
             scene.SetFocused(to, true);
             p.LayoutPanel();
             const bool toPhone = to == phone;
-            EXPECT_EQ(p.activeRadio, toPhone ? 1 : 0);
-            EXPECT_EQ(Client(), (Rect{0, 0, 400, toPhone ? 100 : 150}));
+            EXPECT_EQ(p.activeRadio, toPhone ? 1 : 0) << toPhone;
+            EXPECT_EQ(Client(), (Rect{0, 0, 400, toPhone ? 100 : 150})) << toPhone;
             const Rect send = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), 1099))->rect;
-            EXPECT_EQ(send, toPhone ? Rect{} : (Rect{300, 100, 400, 150}));
+            EXPECT_EQ(send, toPhone ? Rect{} : (Rect{300, 100, 400, 150})) << toPhone;
         }
     });
 }
@@ -169,7 +169,7 @@ TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
         const char* font;
     };
     const Row rows[] = {
-        {"",
+        {"",  // no font keys: the readers' own defaults
          "height 8 width 0 escapement 0 orientation 0 weight 400 italic 0 underline 0 "
          "strikeout 0 charset 0 precision 6 clip 0 quality 0 pitch 0 face System"},
         {"Font Height=-13\nFont Weight=700\nFont Italic=1\nFont Name=Courier New\n",
@@ -183,23 +183,24 @@ TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
         for (const Row& row : rows) {
             desk.files.PutFile(kSettingsFile, std::string("[Locations]\n") + row.locations);
             p.LayoutPanel();
-            EXPECT_EQ(Describe(desk.graphics.Fonts().at(p.panelFont.Handle())), row.font);
-            EXPECT_EQ(Describe(p.panelLogFont), row.font);
+            EXPECT_EQ(Describe(desk.graphics.Fonts().at(p.panelFont.Handle())), row.font)
+                << row.locations;
+            EXPECT_EQ(Describe(p.panelLogFont), row.font) << row.locations;
         }
     });
 }
 
 TEST_F(PanelTest, ButtonsAndSendButtonsTakeThePanelFontAndTheEditsKeepTheirOwn) {
+    using Fonts = std::vector<std::pair<WParam, LParam>>;  // WM_SETFONT's font and redraw
     RunPanel([&](CQuilloDlg& p) {
         auto fonts = [&](int id) {
-            std::vector<std::pair<WParam, LParam>> sent;
+            Fonts sent;
             for (const sim::ReceivedMessage& m :
                  desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id))->received) {
                 if (m.message == kWmSetFont) sent.push_back({m.wParam, m.lParam});
             }
             return sent;
         };
-        using Fonts = std::vector<std::pair<WParam, LParam>>;
         const WParam font = p.panelFont.Handle();
         // A button is created with the font of the last layout (none yet at the start) and
         // redrawn in the new one when it is placed.
