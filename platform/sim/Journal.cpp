@@ -34,6 +34,7 @@ std::string MessageName(std::uint32_t message) {
         {kWmSysChar, "WM_SYSCHAR"},     {kWmCommand, "WM_COMMAND"},
         {kWmInitDialog, "WM_INITDIALOG"}, {kWmGetText, "WM_GETTEXT"},
         {kWmSysCommand, "WM_SYSCOMMAND"}, {kWmTimer, "WM_TIMER"},
+        {kWmParentNotify, "WM_PARENTNOTIFY"},
         {kWmLButtonDown, "WM_LBUTTONDOWN"}, {kWmLButtonUp, "WM_LBUTTONUP"},
         {kWmMouseMove, "WM_MOUSEMOVE"}, {kWmSetCursor, "WM_SETCURSOR"},
         {kCbSetCurSel, "CB_SETCURSEL"}, {kCbSelectString, "CB_SELECTSTRING"},

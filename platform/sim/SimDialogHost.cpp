@@ -186,6 +186,11 @@ void SimDialogHost::Key(WindowHandle window, std::uint32_t virtualKey) {
 
 LResult SimDialogHost::DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
                                          LParam) {
+    // Journalled, so that a test can place the default processing among the program's calls.
+    if (const SimWindow* target = windows_.Find(window)) {
+        journal_.Add("default " + target->name + " " + MessageName(message) + " " +
+                     std::to_string(wParam));
+    }
     // What the dialog manager does with the messages the program leaves to it.
     if (message == kWmSysCommand && (wParam & 0xFFF0) == kScClose) {
         windows_.SendMessageA(window, kWmClose, 0, 0);

@@ -99,6 +99,20 @@ TEST_F(CommandsTest, PadsKeepTheirTextWithoutTheLoggerAndEmptyInPhoneMode) {
     });
 }
 
+TEST_F(CommandsTest, ThePollGivesTheForegroundBackToTheWindowThatHadIt) {
+    desk.serial.AddPort("\\\\.\\COM3");
+    WriteContest("[Locations]\nPortA=COM3:\nPollRate=1000\n");
+    const WindowHandle editor = scene.TopLevel("editor", "Notepad", {});
+    RunPanel([&](CQuilloDlg&) {
+        desk.windows.SetForegroundWindow(editor);
+        desk.journal.Clear();
+        desk.windows.RunFor(1000);
+        EXPECT_EQ(desk.journal.Texts({"timer", "foreground"}),
+                  (Lines{"timer panel 3", "foreground main", "foreground editor"}));
+        EXPECT_EQ(desk.windows.GetForegroundWindow(), editor);
+    });
+}
+
 TEST_F(CommandsTest, GesturesReachTheLogger) {
     RunPanel([&](CQuilloDlg& p) {
         EXPECT_EQ(p.activeRadio, 1);
@@ -110,10 +124,10 @@ TEST_F(CommandsTest, GesturesReachTheLogger) {
 
         desk.journal.Clear();
         desk.dialogHost.Deliver({p.Handle(), kWmParentNotify, kWmRButtonDown, 0});
-        const Lines posts = Posts();
-        ASSERT_FALSE(posts.empty());
-        EXPECT_EQ(posts.back(), "post main WM_COMMAND 103 0");
-        EXPECT_TRUE(desk.journal.Texts({"foreground", "sleep"}).empty());
+        EXPECT_EQ(desk.journal.Texts({"default panel WM_PARENTNOTIFY", "post", "messagebox",
+                                      "foreground", "sleep"}),
+                  (Lines{"default panel WM_PARENTNOTIFY 516", "post kbd1.edit WM_KEYDOWN 27 0",
+                         "post main WM_COMMAND 103 0"}));
     });
 }
 

@@ -1,16 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/PanelFixture.h"
+#include "tests/engine/LoggerScene.h"
 
 namespace quillo {
 namespace {
 
 class PanelTest : public ::testing::Test, public PanelFixture {};
+
+using Lines = std::vector<std::string>;
+
+// Every field of a font description, named, so that a mismatch shows which one.
+std::string Describe(const LogFont& f) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "height %d width %d escapement %d orientation %d weight %d italic %d "
+                  "underline %d strikeout %d charset %d precision %d clip %d quality %d "
+                  "pitch %d face %s",
+                  f.height, f.width, f.escapement, f.orientation, f.weight, f.italic,
+                  f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision,
+                  f.quality, f.pitchAndFamily, f.faceName);
+    return text;
+}
 
 std::vector<std::string> MenuTexts(sim::SimDesktop& desk, WindowHandle window) {
     std::vector<std::string> texts;
@@ -31,6 +48,10 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
         ASSERT_EQ(buttons.size(), 8u);
         EXPECT_EQ(buttons[5]->text, "F4 s&p");
         EXPECT_EQ(buttons[5]->style & kBsOwnerDraw, kBsOwnerDraw);
+        for (int id : kScratchEditIds) {
+            const sim::SimWindow* edit = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id));
+            EXPECT_EQ(edit->style & kWsBorder, kWsBorder) << id;
+        }
         EXPECT_EQ(buttons[7]->rect, (Rect{300, 50, 400, 100}));
         EXPECT_EQ(p.buttonCommands[7], "{195}{101}");
         EXPECT_EQ(MenuTexts(desk, p.Handle()),
@@ -44,18 +65,24 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
 TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
     RunPanel();
     const std::vector<std::string> steps = desk.journal.Texts(
-        {"menu append", "zorder", "profile write C:\\Quillo\\Quillo.ini [Contests]",
+        {"menu append", "send panel WM_SETICON", "zorder",
+         "profile write C:\\Quillo\\Quillo.ini [Contests]",
          "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00",
          "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00", "menu insert 1 1002",
-         "create panel.1100", "create panel.1099", "move panel ", "dialog end"});
+         "create panel.1100", "create panel.1099", "move panel ", "invalidate panel",
+         "update panel", "dialog end"});
+    const std::string icon = std::to_string(panel.icon);
     EXPECT_EQ(steps, (std::vector<std::string>{
-        "menu append 0 ", "menu append 16 &About Quillo...", "zorder panel topmost",
+        "menu append 0 ", "menu append 16 &About Quillo...",
+        "send panel WM_SETICON 1 " + icon, "send panel WM_SETICON 0 " + icon,
+        "zorder panel topmost",
         "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",
         "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg",
         "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2",
         "menu insert 1 1002 Configuration", "create panel.1100 BUTTON F10 xchg",
         "create panel.1099 BUTTON Send", "zorder panel topmost", "zorder panel top",
-        "move panel 40 40 406 125 repaint", "dialog end panel 2"}));
+        "move panel 40 40 406 125 repaint", "invalidate panel erase", "update panel",
+        "dialog end panel 2"}));
 }
 
 struct LayoutRow {
@@ -110,6 +137,78 @@ TEST_F(PanelTest, PadsSitInFixedRowsAndPhoneModeHidesThem) {
         p.operatingMode = 3;
         p.LayoutPanel();
         for (int id : {1094, 1095, 1096, 1097, 1098, 1099}) EXPECT_EQ(rect(id), Rect{}) << id;
+    });
+}
+
+TEST_F(PanelTest, LayoutKeepsTheRadioItsRefreshFoundAndLaysThePadsOutInItsMode) {
+    LoggerScene scene{desk};
+    scene.Main();
+    scene.EntryBar(Dock::Main);
+    const WindowHandle cw = scene.Radio(0, "14025 CW", true);
+    const WindowHandle phone = scene.Radio(1, "14200 USB", false);
+    WriteContest("[Locations]\nscratchpadA=1\n");
+    RunPanel([&](CQuilloDlg& p) {
+        // The operator moves between the radios; each layout follows where the focus is.
+        const std::pair<WindowHandle, WindowHandle> moves[] = {{cw, phone}, {phone, cw}};
+        for (const auto& [from, to] : moves) {
+            scene.SetFocused(from, false);
+            scene.SetFocused(to, true);
+            p.LayoutPanel();
+            const bool toPhone = to == phone;
+            EXPECT_EQ(p.activeRadio, toPhone ? 1 : 0) << toPhone;
+            EXPECT_EQ(Client(), (Rect{0, 0, 400, toPhone ? 100 : 150})) << toPhone;
+            const Rect send = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), 1099))->rect;
+            EXPECT_EQ(send, toPhone ? Rect{} : (Rect{300, 100, 400, 150})) << toPhone;
+        }
+    });
+}
+
+TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
+    struct Row {
+        const char* locations;
+        const char* font;
+    };
+    const Row rows[] = {
+        {"",  // no font keys: the readers' own defaults
+         "height 8 width 0 escapement 0 orientation 0 weight 400 italic 0 underline 0 "
+         "strikeout 0 charset 0 precision 6 clip 0 quality 0 pitch 0 face System"},
+        {"Font Height=-13\nFont Weight=700\nFont Italic=1\nFont Name=Courier New\n",
+         "height -13 width 0 escapement 0 orientation 0 weight 700 italic 1 underline 0 "
+         "strikeout 0 charset 0 precision 6 clip 0 quality 0 pitch 0 face Courier New"},
+        {"Font Underline=1\nFont Strikeout=257\n",
+         "height 8 width 0 escapement 0 orientation 0 weight 400 italic 0 underline 1 "
+         "strikeout 1 charset 0 precision 6 clip 0 quality 0 pitch 0 face System"},
+    };
+    RunPanel([&](CQuilloDlg& p) {
+        for (const Row& row : rows) {
+            desk.files.PutFile(kSettingsFile, std::string("[Locations]\n") + row.locations);
+            p.LayoutPanel();
+            EXPECT_EQ(Describe(desk.graphics.Fonts().at(p.panelFont.Handle())), row.font)
+                << row.locations;
+            EXPECT_EQ(Describe(p.panelLogFont), row.font) << row.locations;
+        }
+    });
+}
+
+TEST_F(PanelTest, ButtonsAndSendButtonsTakeThePanelFontAndTheEditsKeepTheirOwn) {
+    using Fonts = std::vector<std::pair<WParam, LParam>>;  // WM_SETFONT's font and redraw
+    RunPanel([&](CQuilloDlg& p) {
+        auto fonts = [&](int id) {
+            Fonts sent;
+            for (const sim::ReceivedMessage& m :
+                 desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id))->received) {
+                if (m.message == kWmSetFont) sent.push_back({m.wParam, m.lParam});
+            }
+            return sent;
+        };
+        const WParam font = p.panelFont.Handle();
+        // A button is created with the font of the last layout (none yet at the start) and
+        // redrawn in the new one when it is placed.
+        for (int id = kFirstButtonId; id < kFirstButtonId + 8; ++id) {
+            EXPECT_EQ(fonts(id), (Fonts{{0, 0}, {font, 1}})) << id;
+        }
+        for (int id : kSendButtonIds) EXPECT_EQ(fonts(id), (Fonts{{font, 1}})) << id;
+        for (int id : kScratchEditIds) EXPECT_EQ(fonts(id), Fonts{}) << id;
     });
 }
 
@@ -187,6 +286,23 @@ TEST_F(PanelTest, EnterAndEscapeNeverCloseThePanelButCloseDoes) {
     ASSERT_NE(destroyed, closing.end());
     ASSERT_NE(destroyed, closing.begin());
     EXPECT_EQ(*(destroyed - 1), "killtimer panel 3");
+}
+
+TEST_F(PanelTest, ClosingClosesEveryOpenPortBeforeTheWindowGoes) {
+    const char* const devices[] = {"\\\\.\\COM3", "\\\\.\\COM4", "\\\\.\\COM5"};
+    for (const char* device : devices) desk.serial.AddPort(device);
+    WriteContest("[Locations]\nPortA=COM3:\nPortB=COM4:\nPortAB=COM5:\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.journal.Clear();
+        desk.dialogHost.Deliver({p.Handle(), kWmSysCommand, kScClose, 0});
+    });
+    const Lines closing = desk.journal.Texts({"killtimer", "serial close", "destroy panel"});
+    ASSERT_GE(closing.size(), 5u);
+    EXPECT_EQ(Lines(closing.begin(), closing.begin() + 5),
+              (Lines{"killtimer panel 3", "serial close \\\\.\\COM3",
+                     "serial close \\\\.\\COM4", "serial close \\\\.\\COM5",
+                     "destroy panel"}));
+    for (const char* device : devices) EXPECT_EQ(desk.serial.Port(device)->openCount, 0) << device;
 }
 
 TEST_F(PanelTest, WindowMenuOpensTheAboutBox) {

@@ -80,7 +80,7 @@ TEST_F(ActiveRadioTest, TheLastWhiteEntryWindowWinsAndOnlyExistingRadiosAreRead)
     scene.Radio(0, "14025 CW", true);
     scene.Radio(1, "21025 CW FSK", true);
     // No entry window 1102: radio 3 is never looked at even though it is white.
-    desk.windows.AddChild(logger.entryBar, "status3", 1203, "28025 USB", "Static", {});
+    scene.Radio(3, "28025 USB", true);
     EXPECT_EQ(Update(), 1);
     EXPECT_EQ(Title(), "21025 CW FSK");
     EXPECT_EQ(mode, kModeCw);

@@ -76,9 +76,10 @@ TEST(PressCommandString, MixedItemsKeepTheirSpaces) {
     f.firstKeyboardSend = 0;
     f.desk.journal.Clear();
     PressCommandString(f.Context(), "TU [F2] [F3]");
-    const Lines typed = f.desk.journal.Texts({"post cw", "post main", "show"});
-    EXPECT_EQ(typed, (Lines{Command(65756), "post cw WM_CHAR 84 1", "post cw WM_CHAR 85 1",
-                            "post cw WM_CHAR 32 1", "show cw 0", Command(73716), Command(65756),
+    const Lines typed = f.desk.journal.Texts({"post cw", "post main", "show", "foreground cw"});
+    EXPECT_EQ(typed, (Lines{Command(65756), "foreground cw", "post cw WM_CHAR 84 1",
+                            "post cw WM_CHAR 85 1", "post cw WM_CHAR 32 1", "show cw 0",
+                            Command(73716), Command(65756), "foreground cw",
                             "post cw WM_CHAR 32 1", "show cw 0", Command(73717), kGoto}));
 }
 

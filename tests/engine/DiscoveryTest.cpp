@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "tests/engine/LoggerScene.h"
@@ -60,6 +61,35 @@ TEST(Discovery, FindsTheEntryBarInEachOfItsPlaces) {
         EXPECT_EQ(logger.entryBar, bar) << static_cast<int>(dock);
         const bool floating = dock == Dock::Floating || dock == Dock::FloatingDockBar;
         EXPECT_EQ(logger.floatingEntryFrame != 0, floating) << static_cast<int>(dock);
+    }
+}
+
+TEST(Discovery, TakesTheEntryBarFromTheFirstPlaceThatHoldsItAndTheFrameByItsExactTitle) {
+    // In the order discovery tries them.
+    const Dock places[] = {Dock::Main, Dock::Bottom, Dock::Top, Dock::Right, Dock::Left,
+                           Dock::Floating, Dock::FloatingDockBar};
+    struct Case {
+        std::size_t first;       // the places from this one on hold a bar
+        const char* frameTitle;  // of the floating frame
+        bool found;
+    };
+    const Case cases[] = {
+        {0, "QSO Entry", true},  {1, "QSO Entry", true},  {2, "QSO Entry", true},
+        {3, "QSO Entry", true},  {4, "QSO Entry", true},  {5, "QSO Entry", true},
+        {6, "QSO Entry", true},  {5, "Qso Entry", true},  {6, "Qso Entry", true},
+        {5, "QSO ENTRY", false}, {5, "qso entry", false}, {5, "QSO Entry ", false},
+        {5, "QSO Entry Window", false},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desk;
+        LoggerScene scene{desk};
+        scene.frameTitle = c.frameTitle;
+        scene.Main();
+        WindowHandle first = 0;
+        for (std::size_t i = std::size(places); i-- > c.first;) first = scene.EntryBar(places[i]);
+        LoggerWindows logger;
+        FindLoggerWindows(desk.platform(), logger, kScanEverything, [] {});
+        EXPECT_EQ(logger.entryBar, c.found ? first : 0u) << c.first << " " << c.frameTitle;
     }
 }
 

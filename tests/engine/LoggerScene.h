@@ -15,6 +15,9 @@ class LoggerScene {
 public:
     explicit LoggerScene(sim::SimDesktop& desk) : desk_(desk) {}
 
+    // The title of the frame that holds a floating entry bar.
+    std::string frameTitle = "QSO Entry";
+
     WindowHandle Main(const std::string& title = "cq.wl - WriteLog") {
         main_ = desk_.windows.AddTopLevel("main", title, "Afx:400000", {0, 0, 1000, 700});
         return main_;
@@ -76,12 +79,17 @@ private:
         return desk_.windows.AddChild(DockBar(parent, dockBarId), "bar", kDockedEntryBarId, "",
                                       "Bar", {0, 0, 1000, 100});
     }
+    // One floating frame, so that both of its places can hold a bar at once.
     WindowHandle Frame() {
-        return desk_.windows.AddTopLevel("frame", "QSO Entry", "Frame", {0, 700, 800, 820});
+        if (frame_ == 0) {
+            frame_ = desk_.windows.AddTopLevel("frame", frameTitle, "Frame", {0, 700, 800, 820});
+        }
+        return frame_;
     }
 
     sim::SimDesktop& desk_;
     WindowHandle main_ = 0;
+    WindowHandle frame_ = 0;
     WindowHandle bar_ = 0;
 };
 

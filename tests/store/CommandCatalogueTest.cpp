@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/sim/SimDesktop.h"
 
@@ -12,6 +15,17 @@ namespace quillo {
 namespace {
 
 constexpr char kSettings[] = "C:\\Quillo\\Quillo.ini";
+
+// The list beside the tests, as "key=value" lines; "#" begins a comment line.
+std::vector<std::string> CatalogueList() {
+    std::ifstream file(QUILLO_COMMAND_MAP_LIST);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() != '#') lines.push_back(line);
+    }
+    return lines;
+}
 
 class CommandCatalogueTest : public ::testing::Test {
 protected:
@@ -37,6 +51,19 @@ TEST(BuiltInCatalogue, HoldsEachFamilyWithUniqueKeysAndABarInEveryValue) {
     }
     EXPECT_EQ(families, (std::map<std::string, int>{{"fnkey", 20}, {"menu", 166}, {"macro", 79}}));
     EXPECT_EQ(keys.count("menu75") + keys.count("menu76"), 0u);
+}
+
+TEST(BuiltInCatalogue, EveryEntryIsTheOneTheListBesideTheTestsHolds) {
+    const std::vector<std::string> expected = CatalogueList();
+    ASSERT_FALSE(expected.empty()) << "cannot read " << QUILLO_COMMAND_MAP_LIST;
+    std::vector<std::string> actual;
+    for (const CatalogueSeed& seed : BuiltInCatalogue()) {
+        actual.push_back(std::string(seed.key) + "=" + seed.value);
+    }
+    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
+        EXPECT_EQ(actual[i], expected[i]) << "entry " << i;
+    }
+    EXPECT_EQ(actual.size(), expected.size());
 }
 
 TEST_F(CommandCatalogueTest, FreshFileReceivesEveryEntryOnceAndASecondStartWritesNothing) {

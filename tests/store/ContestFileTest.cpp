@@ -105,10 +105,12 @@ TEST_F(ContestFileTest, EmptyFirstButtonRewritesAllEightDefaults) {
 }
 
 TEST_F(ContestFileTest, ButtonMapEndsAtTheFirstGapAndHoldsAtMostAHundred) {
-    std::string gap = "[Button Map]\n";
-    for (int i : {0, 1, 2, 3, 4, 6}) gap += ButtonKey(i) + "=<" + std::to_string(i) + ">|B\n";
-    desk.files.PutFile(kContest, gap);
-    EXPECT_EQ(ReadButtonMap(contest).size(), 5u);
+    for (const char* fifth : {"", "Button05=\n"}) {  // missing, or there and empty
+        std::string gap = "[Button Map]\n";
+        for (int i : {0, 1, 2, 3, 4, 6}) gap += ButtonKey(i) + "=<" + std::to_string(i) + ">|B\n";
+        desk.files.PutFile(kContest, gap + fifth);
+        EXPECT_EQ(ReadButtonMap(contest).size(), 5u) << fifth;
+    }
 
     std::string many = "[Button Map]\n";
     for (int i = 0; i <= 120; ++i) many += ButtonKey(i) + "=[F2]|" + std::to_string(i) + "\n";
