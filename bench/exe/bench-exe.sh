@@ -15,7 +15,7 @@ quillo_under_tini "$0" "$@"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target Quillo bare-dialog quillo-driver >/dev/null
 build=$PWD/build/windows
-quillo_exe=$build/platform/win32/Quillo.exe
+quillo_exe=$build/app/Quillo.exe
 bare_exe=$build/bench/exe/bare-dialog.exe
 
 . tests/e2e/lib.sh

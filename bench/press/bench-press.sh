@@ -24,7 +24,7 @@ build=$PWD/build/windows
 e2e_begin bench-press "$build/tests/e2e" "$build/tests/e2e/driver/quillo-driver.exe"
 run=$E2E_OUT/run
 mkdir -p "$run"
-cp "$build/bench/press/press-bench.exe" "$build/platform/win32/Quillo.exe" \
+cp "$build/bench/press/press-bench.exe" "$build/app/Quillo.exe" \
   "$build/tools/standin-logger/standin-logger.exe" "$run/"
 logger_title='contest.wl - WriteLog'
 f2_button=1104
