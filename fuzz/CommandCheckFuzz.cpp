@@ -2,18 +2,14 @@
 // macro numbers that the catalogue's lists hold, and carries no bar into its definition.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "editor/CommandCheck.h"
 #include "engine/CommandString.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 // The catalogue a first start writes, read back as the wizard reads it.
 const quillo::CommandCatalogue& BuiltIn() {
@@ -36,7 +32,8 @@ bool Holds(const std::vector<quillo::CatalogueEntry>& list, std::int32_t code) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    using quillo::fuzz::Check;
+    const std::string_view input = quillo::fuzz::Bytes(data, size);
     const quillo::CommandCatalogue& catalogue = BuiltIn();
     if (!quillo::ValidateCommandString(input, catalogue).Valid()) return 0;
     Check(input.find('|') == std::string_view::npos);

@@ -2,22 +2,15 @@
 // inside the input, and the definition split must keep to the definition's characters.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/CommandString.h"
+#include "fuzz/FuzzCheck.h"
 #include "store/ButtonDefinition.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    using quillo::fuzz::Check;
+    const std::string_view input = quillo::fuzz::Bytes(data, size);
 
     std::string_view remainder = input;
     std::size_t steps = 0;

@@ -1,5 +1,6 @@
 // The Windows profile-file functions. The win32 backend calls kernel32; the simulated
-// desktop runs the project's own implementation (store/ProfileFormat.h) over its files.
+// desktop runs the project's own implementation (platform/sim/ProfileFormat.h) over its
+// files.
 #pragma once
 
 #include <cstdint>

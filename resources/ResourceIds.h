@@ -1,5 +1,5 @@
 // Ids of the program's resources, for the portable code and the backends alike.
-// Quillo.rc names the same numbers; platform/win32/check-image.sh compares the two.
+// Quillo.rc names the same numbers; app/check-image.sh compares the two.
 #pragma once
 
 namespace quillo::resources {

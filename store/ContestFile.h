@@ -71,6 +71,7 @@ struct ContestSettings {
     std::string portAB;
     int pollRate = 0;
     bool reverseAB = false;
+    bool operator==(const ContestSettings&) const = default;
 };
 
 // Every "Locations" key with the reader's defaults. For the layout a stored "rows" below

@@ -42,7 +42,7 @@ quillo_wine_server_keep
 
 rm -rf "$run"
 mkdir -p "$run"
-cp build/windows/platform/win32/Quillo.exe build/windows/tools/standin-logger/standin-logger.exe \
+cp build/windows/app/Quillo.exe build/windows/tools/standin-logger/standin-logger.exe \
   "$run/"
 
 # Below the panel's first-start place (40, 40): an always-on-top panel over a corner of

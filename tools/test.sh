@@ -28,32 +28,20 @@ status=0
 ctest --preset host -j "$(nproc)" 2>&1 | tee -a "$log" || status=1
 ctest --preset windows 2>&1 | tee -a "$log" || status=1
 
-# Each fuzzer for a bounded time, from the seeds kept in fuzz/corpus/NAME; a fault
-# leaves its input (crash-*) and its log in build/fuzz/NAME.
-for target in command_string_fuzz command_check_fuzz; do
-  name=${target%_fuzz}
-  work=build/fuzz/$name
-  mkdir -p "$work/corpus"
-  seeds=$PWD/fuzz/corpus/$name
-  [ -d "$seeds" ] || seeds=
-  if (cd "$work" && ../fuzz/$target -max_total_time=20 corpus $seeds >run.log 2>&1); then
-    echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$work/run.log" | head -n 1), no fault"
-    echo "100% tests passed, 0 tests failed out of 1" >>"$log"
-  else
-    tail -n 30 "$work/run.log"
-    echo "fuzz $name: found a fault ($work/run.log)"
-    echo "0% tests passed, 1 tests failed out of 1" >>"$log"
-    status=1
-  fi
-done
+# Each fuzz target for 15 s (tools/fuzz.sh tells where a fault leaves its input); a run
+# that stops before its closing line fails too.
+bash tools/fuzz.sh 15 2>&1 | tee -a "$log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
-# One closing line for both runs.
-passed=0
-failed=0
-while read -r fail total; do
-  failed=$((failed + fail))
-  passed=$((passed + total - fail))
-done < <(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' "$log")
+# One closing line for all the runs: ctest's summaries and the fuzz targets'.
+read -r passed failed < <(awk '
+  match($0, /[0-9]+ tests? failed out of [0-9]+/) {
+    split(substr($0, RSTART, RLENGTH), words, " ")
+    failed += words[1]
+    passed += words[6] - words[1]
+  }
+  /^fuzz: [0-9]+ passed, [0-9]+ failed$/ { passed += $2; failed += $4 }
+  END { print passed + 0, failed + 0 }' "$log")
 rm -f "$log"
 echo "all: $passed passed, $failed failed"
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ]

@@ -11,7 +11,7 @@ runs=${1:-7}
 . tests/e2e/lib.sh
 e2e_bench_begin bench-exe Quillo bare-dialog -- "$@"
 build=$E2E_BUILD
-quillo_exe=$build/platform/win32/Quillo.exe
+quillo_exe=$build/app/Quillo.exe
 bare_exe=$build/bench/exe/bare-dialog.exe
 
 # shown_after NAME: milliseconds from now until the program started as NAME shows a

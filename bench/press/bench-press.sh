@@ -16,7 +16,7 @@ e2e_bench_begin bench-press press-bench Quillo standin-logger -- "$@"
 build=$E2E_BUILD
 run=$E2E_OUT/run
 mkdir -p "$run"
-cp "$build/bench/press/press-bench.exe" "$build/platform/win32/Quillo.exe" \
+cp "$build/bench/press/press-bench.exe" "$build/app/Quillo.exe" \
   "$build/tools/standin-logger/standin-logger.exe" "$run/"
 logger_title='contest.wl - WriteLog'
 f2_button=1104

@@ -1,6 +1,6 @@
 #include "platform/sim/SimProfileFiles.h"
 
-#include "store/ProfileFormat.h"
+#include "platform/sim/ProfileFormat.h"
 
 namespace quillo::sim {
 

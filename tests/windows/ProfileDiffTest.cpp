@@ -11,8 +11,8 @@
 #include <sstream>
 #include <vector>
 
-#include "store/ProfileFormat.h"
-#include "tests/store/ProfileCases.h"
+#include "platform/sim/ProfileFormat.h"
+#include "tests/platform/ProfileCases.h"
 #include "tests/windows/TempFiles.h"
 #include "tests/windows/UnderWine.h"
 

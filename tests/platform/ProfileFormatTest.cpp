@@ -1,14 +1,14 @@
 // The profile-file rules against Windows' results: the shared table of cases (which the
 // Windows-side differential test also runs against kernel32), then what only the host
 // can afford to try: junk, huge lines, arguments kernel32's ANSI calls would crash on.
-#include "store/ProfileFormat.h"
+#include "platform/sim/ProfileFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "tests/store/ProfileCases.h"
+#include "tests/platform/ProfileCases.h"
 
 namespace quillo::profile {
 namespace {

@@ -6,7 +6,7 @@ set -eu
 objdump=$1
 windres=$2
 exe=$3
-ids=$(cd "$(dirname "$0")/../../resources" && pwd)/ResourceIds.h
+ids=$(cd "$(dirname "$0")/../resources" && pwd)/ResourceIds.h
 problems=()
 
 system_dlls=" kernel32.dll user32.dll gdi32.dll comdlg32.dll comctl32.dll advapi32.dll

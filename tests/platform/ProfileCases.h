@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "store/ProfileFormat.h"
+#include "platform/sim/ProfileFormat.h"
 
 namespace quillo::profile::cases {
 

@@ -1,6 +1,6 @@
 // Windows' profile-file rules, as kernel32 applies them to an ANSI file: the file is read
 // byte by byte (no code-page conversion), and a write edits the bytes in place.
-#include "store/ProfileFormat.h"
+#include "platform/sim/ProfileFormat.h"
 
 #include <algorithm>
 #include <cstring>
