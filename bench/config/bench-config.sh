@@ -16,7 +16,7 @@ e2e_bench_begin bench-config config-bench Quillo -- "$@"
 build=$E2E_BUILD
 run=$E2E_OUT/run
 mkdir -p "$run"
-cp "$build/bench/config/config-bench.exe" "$build/platform/win32/Quillo.exe" "$run/"
+cp "$build/bench/config/config-bench.exe" "$build/app/Quillo.exe" "$run/"
 
 e2e_start quillo "$run" Quillo.exe
 e2e_wait --exe Quillo.exe --class '#32770' || e2e_fail "no panel of Quillo.exe"
