@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Quillo.exe as it ships: it needs no DLL beyond those Windows itself has, and it carries
 # its icon, string, version and manifest resources under the ids of ResourceIds.h.
-# Usage: check-image.sh OBJDUMP WINDRES PATH/Quillo.exe
+# Usage: check-image.sh OBJDUMP WINDRES PATH/Quillo.exe VERSION (the project's, "4.2.0")
 set -eu
 objdump=$1
 windres=$2
 exe=$3
+IFS=. read -r major minor patch <<<"$4"
 ids=$(cd "$(dirname "$0")/../resources" && pwd)/ResourceIds.h
 problems=()
 
@@ -24,10 +25,12 @@ expect() {
 }
 expect "$(id_of kIcon) 14 /* RT_GROUP_ICON */"
 expect "$(id_of kAboutMenuText), \"&About Quillo...\""
-expect " FILEVERSION 4, 2, 0, 0"
+expect " FILEVERSION $major, $minor, $patch, 0"
+expect "VALUE \"FileVersion\", \"$major.$minor.$patch.0\""
 expect "VALUE \"FileDescription\", \"Quillo Writelog Assistant\""
 expect "VALUE \"ProductName\", \"Quillo\""
 expect "1 24 /* RT_MANIFEST */"
+expect "version=\"\"$major.$minor.$patch.0\"\""
 expect "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\""
 expect "level=\"\"asInvoker\"\""
 [ "$(grep -c 'RT_MANIFEST' <<<"$resources")" -eq 1 ] || problems+=("more than one manifest")

@@ -3,6 +3,7 @@
 #include "platform/Win32Constants.h"
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
+#include "resources/Version.h"
 
 namespace quillo::resources {
 namespace {
@@ -38,7 +39,8 @@ const DialogTemplate& AboutTemplate() {
         8,
         {
             {kStaticId, ControlKind::Icon, "128", 0, 11, 17, 20, 20},
-            {kStaticId, ControlKind::Static, "Quillo Writelog Assistant V4.2", 0, 42, 7, 124, 14},
+            {kStaticId, ControlKind::Static, "Quillo Writelog Assistant V" QUILLO_VERSION_SHORT, 0,
+             42, 7, 124, 14},
             {kStaticId, ControlKind::Static, "Buttons for WriteLog contest operators", 0, 40, 25,
              151, 8},
             {kIdOk, ControlKind::DefaultPushButton, "OK", kWsGroup, 178, 7, 50, 14},

@@ -28,9 +28,9 @@ std::optional<std::string> ReadValue(const ProfileFile& settings, const char* fa
 }
 
 void AddEntry(const std::string& value, std::vector<CatalogueEntry>& list) {
-    const std::size_t bar = value.find('|');
-    if (bar == std::string::npos) return;
-    list.push_back({static_cast<int>(ReadLeadingInt32(value, 10).value), value.substr(bar + 1)});
+    if (std::optional<CatalogueEntry> entry = ParseCatalogueValue(value)) {
+        list.push_back(std::move(*entry));
+    }
 }
 
 // Keys from `first` upward until the first missing or empty one, at most to `last`.
@@ -45,7 +45,19 @@ void ReadRun(const ProfileFile& settings, const char* family, int first, int las
 
 constexpr int kNoUpperKey = 999999;
 
+// The key families of "Command Map": "fnkey00", "menu00", "macro00" and upward.
+constexpr char kFunctionKeyFamily[] = "fnkey";
+constexpr char kMenuFamily[] = "menu";
+constexpr char kMacroFamily[] = "macro";
+
 }  // namespace
+
+std::optional<CatalogueEntry> ParseCatalogueValue(std::string_view value) {
+    const std::size_t bar = value.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    return CatalogueEntry{static_cast<int>(ReadLeadingInt32(value, 10).value),
+                          std::string(value.substr(bar + 1))};
+}
 
 void SeedCommandCatalogue(const ProfileFile& settings) {
     for (const CatalogueSeed& seed : BuiltInCatalogue()) {
@@ -57,16 +69,31 @@ void SeedCommandCatalogue(const ProfileFile& settings) {
 
 CommandCatalogue ReadCommandCatalogue(const ProfileFile& settings) {
     CommandCatalogue catalogue;
-    ReadRun(settings, "fnkey", 0, kNoUpperKey, catalogue.functionKeys);
+    ReadRun(settings, kFunctionKeyFamily, 0, kNoUpperKey, catalogue.functionKeys);
     // The two-digit menu keys have gaps (75 and 76 never existed): a missing one is skipped.
     for (int number = 0; number < 100; ++number) {
-        if (const auto value = ReadValue(settings, "menu", number)) {
+        if (const auto value = ReadValue(settings, kMenuFamily, number)) {
             AddEntry(*value, catalogue.menuCommands);
         }
     }
-    ReadRun(settings, "menu", 100, kNoUpperKey, catalogue.menuCommands);
-    ReadRun(settings, "macro", 0, 99, catalogue.macros);
-    ReadRun(settings, "macro", 100, kNoUpperKey, catalogue.macros);
+    ReadRun(settings, kMenuFamily, 100, kNoUpperKey, catalogue.menuCommands);
+    ReadRun(settings, kMacroFamily, 0, 99, catalogue.macros);
+    ReadRun(settings, kMacroFamily, 100, kNoUpperKey, catalogue.macros);
+    return catalogue;
+}
+
+CommandCatalogue BuiltInCommandCatalogue() {
+    CommandCatalogue catalogue;
+    const std::pair<const char*, std::vector<CatalogueEntry>*> families[] = {
+        {kFunctionKeyFamily, &catalogue.functionKeys},
+        {kMenuFamily, &catalogue.menuCommands},
+        {kMacroFamily, &catalogue.macros},
+    };
+    for (const CatalogueSeed& seed : BuiltInCatalogue()) {
+        for (const auto& [family, list] : families) {
+            if (std::string_view(seed.key).starts_with(family)) AddEntry(seed.value, *list);
+        }
+    }
     return catalogue;
 }
 

@@ -2,8 +2,10 @@
 // keys, its menu commands and Quillo's macros, as the Command Wizard offers them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/Profile.h"
@@ -30,6 +32,10 @@ struct CatalogueEntry {
     bool operator==(const CatalogueEntry&) const = default;
 };
 
+// An entry's value as the lists read it: the code the strtol way, the text after the first
+// bar; nothing for a value without a bar.
+std::optional<CatalogueEntry> ParseCatalogueValue(std::string_view value);
+
 struct CommandCatalogue {
     std::vector<CatalogueEntry> functionKeys;
     std::vector<CatalogueEntry> menuCommands;
@@ -39,5 +45,9 @@ struct CommandCatalogue {
 // The three lists as the Command Wizard reads them. A value without a bar has no text
 // to offer and is left out, without ending its list.
 CommandCatalogue ReadCommandCatalogue(const ProfileFile& settings);
+
+// The three lists as a freshly seeded settings file gives them to the Command Wizard:
+// what the operator's guide lists.
+CommandCatalogue BuiltInCommandCatalogue();
 
 }  // namespace quillo

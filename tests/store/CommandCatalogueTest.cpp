@@ -115,6 +115,15 @@ TEST_F(CommandCatalogueTest, ReaderListsTheThreeFamiliesAsTheWizardNeedsThem) {
     EXPECT_EQ(all.macros[0], (CatalogueEntry{1, "Next Entry Window"}));
 }
 
+TEST_F(CommandCatalogueTest, BuiltInListsAreWhatAFreshlySeededFileGivesTheWizard) {
+    SeedCommandCatalogue(settings);
+    const CommandCatalogue read = ReadCommandCatalogue(settings);
+    const CommandCatalogue built = BuiltInCommandCatalogue();
+    EXPECT_EQ(built.functionKeys, read.functionKeys);
+    EXPECT_EQ(built.menuCommands, read.menuCommands);
+    EXPECT_EQ(built.macros, read.macros);
+}
+
 TEST_F(CommandCatalogueTest, UserEntriesExtendTheListsAndGapsEndOnlyTheirOwnRun) {
     SeedCommandCatalogue(settings);
     Set("menu168", "777|Mine/Menu");
