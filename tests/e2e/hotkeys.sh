@@ -50,26 +50,33 @@ typed_key_seen() {
   journal_after "$1" | grep -Eq "^[^ ]+ WM_(SYS)?KEYDOWN $2 "
 }
 
-# chord WHAT CHORD... EXPECTED: types each xdotool CHORD (its key a digit) with the logger
-# in front; once the logger has got the release of every chord's digit, it must have got
-# exactly EXPECTED besides the typed keys. A hotkey's press is posted to the logger, and
-# the logger takes posted messages before typed keys: the keys are waited for.
+# chord WHAT CHORD... EXPECTED: types each xdotool CHORD (Ctrl, Alt and a digit) with the
+# logger in front; once the logger has got each chord's Ctrl and the release of its digit,
+# it must have got exactly EXPECTED besides the typed keys. A hotkey's press is posted to
+# the logger, which takes posted messages before typed keys: the keys are waited for. The
+# chords are typed again when the keys went elsewhere: now and then Wine 8 without a window
+# manager gives the front back to the panel just after the logger took it.
 chord() {
-  local what=$1 expected=${*: -1} from count typed
-  focus_logger
-  from=$(journal_count)
-  for typed in "${@:2:$#-2}"; do
-    timeout 5 xdotool key "$typed"
-  done
+  local what=$1 expected=${*: -1} chords=("${@:2:$#-2}") from count typed attempt
   count=$(grep -c . <<<"$expected")
-  all_in() {
-    [ "$(pressed_lines "$from" | grep -c .)" -ge "$count" ] || return 1
-    for typed in "${@:2:$#-2}"; do
+  keys_in() {
+    [ "$(journal_after "$from" | grep -Ec '^[^ ]+ WM_KEYDOWN 17 ')" -ge "${#chords[@]}" ] || return 1
+    for typed in "${chords[@]}"; do
       journal_after "$from" | grep -Eq "^[^ ]+ WM_(SYS)?KEYUP $(printf '%d' "'${typed: -1}") " ||
         return 1
     done
   }
-  e2e_poll "$E2E_LIMIT" all_in "$@" || true
+  all_in() { keys_in && [ "$(pressed_lines "$from" | grep -c .)" -ge "$count" ]; }
+  for attempt in 1 2 3; do
+    focus_logger
+    from=$(journal_count)
+    for typed in "${chords[@]}"; do
+      timeout 5 xdotool key "$typed"
+    done
+    e2e_poll 5 all_in || true
+    keys_in && break
+  done
+  keys_in || e2e_fail "$what: the logger did not get the typed keys in $attempt tries"
   e2e_expect "$what (journal less the typed keys)" "$expected" "$(pressed_lines "$from")"
   chord_from=$from
 }
@@ -144,11 +151,18 @@ e2e_poll "$E2E_LIMIT" tooltip_shot ||
   e2e_fail "$E2E_OUT/panel-tooltip.png does not show button 3's tooltip beside button 6 marked alone"
 
 # --- The hotkey field: Ctrl+Alt+7 for button 3 ---------------------------------------------------
-open_configuration Hotkey
+# As an operator opens it, with a right click on the panel's caption, which brings the
+# panel and then the dialog in front of the logger.
+read -r _ left top _ < <(e2e_driver rect --hwnd "$panel" | awk '$1 == "window"')
+timeout 5 xdotool mousemove $((left + 60)) $((top + 10)) click 3
+e2e_wait --exe Quillo.exe --title "$dialog_title" || e2e_fail "a right click on the caption opened no dialog"
+read_preview
 preview_layout="8 2 100 50"
 # Nothing selected, nothing shown.
 e2e_expect "the hotkey field with no selection" 0x0 "$(hotkey_field)"
 select_button 3 '<12>'
+# The click gives the dialog the keyboard, as a window manager would: typed chords go there.
+e2e_keyboard_focus quillo "^$dialog_title\$" || e2e_fail "could not give the dialog the keyboard"
 # HOTKEYF_CONTROL | HOTKEYF_ALT over '3'.
 expect_hotkey_field 0x633
 config_hotkey_shot() {
@@ -158,7 +172,6 @@ e2e_poll "$E2E_LIMIT" config_hotkey_shot || e2e_fail "no screenshot of the hotke
 read -r _ _ _ field_x field_y field_w field_h < <(dialog children | awk -F '\t' '$1 == 1043')
 timeout 5 xdotool mousemove $((client_x + field_x + field_w / 2)) $((client_y + field_y + field_h / 2)) \
   click 1
-e2e_keyboard_focus quillo "^$dialog_title\$" || e2e_fail "could not give the dialog the keyboard"
 e2e_wait --exe Quillo.exe --title "$dialog_title" --child 1043 focus ||
   e2e_fail "a click on the hotkey field did not give it the focus"
 timeout 5 xdotool key ctrl+alt+7
