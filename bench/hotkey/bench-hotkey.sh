@@ -26,7 +26,7 @@ start_logger "$run" --status0='14025 CW' --focus=0 --rtty=0
 # The default buttons, clear of the logger's entry windows; button 4 is "[F2]".
 printf '%s\r\n' '[Locations]' xstart=700 ystart=500 '[Hotkeys]' button04=Ctrl+Alt+2 >"$run/Quillo.ini"
 start_panel "$run"
-e2e_wait --hwnd "$panel" title '14025 CW' || e2e_fail "the panel did not find radio 0"
+expect_panel_title '14025 CW'
 ! e2e_driver find --exe Quillo.exe --title 'Quillo - Hotkeys' >/dev/null 2>&1 ||
   e2e_fail "the panel could not register Ctrl+Alt+2"
 # Button 4 is the first of the second row of 100 x 50 cells.

@@ -342,7 +342,7 @@ start_logger "$right" --status0='14025 CW' --focus=0 --rtty=0
 printf '%s\r\n' '[Locations]' xstart=700 ystart=500 PortA=COM3: PollRate=500 >"$right/Quillo.ini"
 ini=$right/Quillo.ini
 start_panel "$right"
-e2e_wait --hwnd "$panel" title '14025 CW' || e2e_fail "the panel did not find radio 0"
+expect_panel_title '14025 CW'
 e2e_serial_flush COM3
 e2e_poll "$E2E_LIMIT" e2e_serial_repeats COM3 "$frame_radio0" 2 ||
   e2e_fail "COM3 before the right click: saw '$(e2e_serial_bytes COM3 | cut -c 1-200)'"

@@ -116,7 +116,7 @@ hover() {
 start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=0 --rtty=0
 contest_file button03=Ctrl+Alt+3
 start_panel "$run"
-e2e_wait --hwnd "$panel" title '14025 CW' || e2e_fail "the panel did not find radio 0"
+expect_panel_title '14025 CW'
 ! e2e_driver find --exe Quillo.exe --title "$box_title" >/dev/null 2>&1 ||
   e2e_fail "the panel told of a hotkey problem with a free chord"
 

@@ -50,7 +50,7 @@ printf '%s\r\n' '[Locations]' xstart=700 ystart=500 rows=1 width=100 height=50 \
   '[Button Map]' 'Button00=[73716]|Call' 'Button01=[F11]|CQ' 'Button02=<12>|Enter' \
   'Button03={195}{101}|Map' >"$ini"
 start_panel "$run"
-e2e_wait --hwnd "$panel" title '14025 CW' || e2e_fail "the panel did not find radio 0"
+expect_panel_title '14025 CW'
 
 # --- The wizard on button 0 ----------------------------------------------------------------
 open_configuration Wizard

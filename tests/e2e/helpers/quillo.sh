@@ -28,9 +28,21 @@ windows_path() {
 # its handle, which stays valid while its title changes.
 start_panel() {
   e2e_start quillo "$1" Quillo.exe
-  e2e_wait --exe Quillo.exe --class '#32770' ||
+  # Found and read in one look: a wait and a later find see two moments of a panel that
+  # is still starting.
+  panel_found() {
+    panel=$(e2e_driver find --exe Quillo.exe --class '#32770' 2>/dev/null | head -n 1 | cut -f 1)
+    [ -n "$panel" ]
+  }
+  e2e_poll "$E2E_LIMIT" panel_found ||
     e2e_fail "no panel of Quillo.exe within $E2E_LIMIT s: $(e2e_driver find --hidden --exe Quillo.exe)"
-  panel=$(e2e_driver find --exe Quillo.exe --class '#32770' | head -n 1 | cut -f 1)
+}
+
+# expect_panel_title TEXT: polls until the panel's title reads TEXT, the focused radio once
+# the panel has found the logger.
+expect_panel_title() {
+  e2e_wait --hwnd "$panel" title "$1" ||
+    e2e_fail "the panel's title did not become '$1'; Quillo.exe's windows: $(e2e_driver find --hidden --exe Quillo.exe)"
 }
 
 # quit_quillo: the window menu's Close; Quillo.exe must end with code 0.
