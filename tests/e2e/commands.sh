@@ -11,67 +11,25 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
+. "$here/helpers/quillo.sh"
 
-e2e_begin commands "$PWD" "$1"
-run=$E2E_OUT/run
+begin_quillo_run commands "$1" "$2" "$3"
 logs=$E2E_OUT/logs
-mkdir -p "$run"
-cp "$2" "$run/Quillo.exe"
-cp "$3" "$run/standin-logger.exe"
-journal=$run/journal.txt
 logger_title='contest.wl - WriteLog'
 
 # --- The logger, then the panel ---------------------------------------------------------
 # The log in the run's own folder: snapshots of earlier runs cannot be mistaken for ours.
-e2e_start logger "$run" standin-logger.exe --status0='14025 CW' --status1='7025 FSK' --focus=1 \
-  --journal=journal.txt --log="Z:$(tr / '\\' <<<"$logs")\\contest.wl"
-e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$journal" ||
-  e2e_fail "the stand-in logger did not get ready: $(cat "$E2E_OUT/logger.log")"
+start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=1 \
+  --log="$(windows_path "$logs")\\contest.wl"
 
 # A first start with two buttons of our own after the eight defaults that the panel adds,
 # and pad A on. At (700, 500), clear of the logger's entry windows, whose corner pixels
 # tell the panel which radio has the focus.
 printf '%s\n' '[Locations]' xstart=700 ystart=500 scratchpadA=1 \
   '[Button Map]' 'Button08=CQ TEST|CQ' 'Button09=<35>|Snap' | sed 's/$/\r/' >"$run/Quillo.ini"
-e2e_start quillo "$run" Quillo.exe
-e2e_wait --exe Quillo.exe --class '#32770' || e2e_fail "no panel of Quillo.exe within $E2E_LIMIT s"
-panel=$(e2e_driver find --exe Quillo.exe --class '#32770' | head -n 1 | cut -f 1)
+start_panel "$run"
 # The title shows the focused radio once the start-up discovery has run.
 e2e_wait --hwnd "$panel" title '7025 FSK' || e2e_fail "the panel did not find radio 1 in RTTY"
-
-# --- Reading the journal -----------------------------------------------------------------
-# journal_count: how many whole lines the journal holds.
-journal_count() {
-  wc -l <"$journal"
-}
-
-# journal_after N: the whole lines after the first N, without their times.
-journal_after() {
-  head -n "$(journal_count)" "$journal" | tail -n +"$(($1 + 1))" | cut -d ' ' -f 1-4
-}
-
-# journal_grown N COUNT: whether COUNT lines have come after the first N.
-journal_grown() {
-  [ "$(($(journal_count) - $1))" -ge "$2" ]
-}
-
-# expect_journal WHAT N EXPECTED: polls until as many lines as EXPECTED has have come
-# after the first N, then they must be exactly EXPECTED.
-expect_journal() {
-  local count
-  count=$(grep -c . <<<"$3")
-  e2e_poll "$E2E_LIMIT" journal_grown "$2" "$count" || true
-  e2e_expect "$1 (journal: role message wParam lParam)" "$3" "$(journal_after "$2")"
-}
-
-# press ID WHAT EXPECTED: clicks button ID as a user's click reaches the panel; the logger
-# must receive exactly EXPECTED.
-press() {
-  local from
-  from=$(journal_count)
-  e2e_driver command --hwnd "$panel" "$1" || e2e_fail "could not click button $1"
-  expect_journal "$2" "$from" "$3"
-}
 
 # typed_lines TEXT: what the logger receives when TEXT is typed into radio 1's
 # keyboard-transmit window: Alt+K to the entry window, "CW Keyboard", each character,
@@ -174,7 +132,5 @@ $(e2e_driver children --exe Quillo.exe --title 'No Writelog')"
   e2e_running quillo || e2e_fail "Quillo.exe ended after the 'No Writelog' box for $commands"
 done
 
-e2e_driver post --hwnd "$panel" WM_SYSCOMMAND SC_CLOSE
-e2e_exit_code quillo code || e2e_fail "Quillo.exe still runs $E2E_LIMIT s after Close"
-e2e_expect "Quillo.exe's exit code after Close" 0 "$code"
+quit_quillo
 echo "commands: presses, typing, snapshot, pad A and 'No Writelog' as expected"

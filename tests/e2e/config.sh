@@ -15,145 +15,14 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
+. "$here/helpers/quillo.sh"
 
-e2e_begin config "$PWD" "$1"
+begin_quillo_run config "$1" "$2"
 e2e_serial_ports COM3
-run=$E2E_OUT/run
 contests=$run/contests
 mkdir -p "$contests"
-cp "$2" "$run/Quillo.exe"
-ini=$run/Quillo.ini
 dialog_title='Quillo Configuration'
 default_labels=('F10 xchg' 'F11 cq' 'F3 qrz' Enter 'F2 call' 'F4 s&p' RIT Map)
-
-# windows_path PATH: a Linux path as the Windows programs see it, on drive Z:.
-windows_path() {
-  echo "Z:$(tr / '\\' <<<"$1")"
-}
-
-# --- The configuration dialog ---------------------------------------------------------
-
-# dialog COMMAND [OPTIONS] [WORDS]: the driver's COMMAND on the configuration dialog.
-dialog() {
-  local command=$1
-  shift
-  e2e_driver "$command" --exe Quillo.exe --title "$dialog_title" "$@"
-}
-
-# read_preview: where the dialog lies on the screen (window_x, window_y; its client area
-# client_x, client_y, client_h) and the preview frame's rectangle in its client area
-# (frame_x, frame_y, frame_w, frame_h).
-read_preview() {
-  local geometry
-  geometry=$(dialog rect) || e2e_fail "could not read the dialog's rectangle"
-  read -r _ window_x window_y _ <<<"${geometry%%$'\n'*}"
-  read -r _ client_x client_y _ client_h <<<"${geometry#*$'\n'}"
-  read -r _ _ _ frame_x frame_y frame_w frame_h < <(dialog children | awk -F '\t' '$1 == 1022') ||
-    e2e_fail "the dialog has no preview frame 1022"
-}
-
-# open_configuration WHAT: the window menu's Configuration; waits for the dialog.
-open_configuration() {
-  e2e_driver post --hwnd "$panel" WM_SYSCOMMAND 1002
-  e2e_wait --exe Quillo.exe --title "$dialog_title" || e2e_fail "$1: Configuration opened no dialog"
-  read_preview
-}
-
-# close_configuration ID: presses OK (1) or Cancel (2); returns once the dialog is
-# destroyed, not only hidden, so the panel is reloading.
-close_configuration() {
-  dialog click --child "$1" || e2e_fail "could not press $1 in the configuration dialog"
-  e2e_wait --hidden --exe Quillo.exe --title "$dialog_title" gone ||
-    e2e_fail "the configuration dialog stayed after $1"
-}
-
-# controls ID...: what the dialog's controls show, read at once and joined with "|": each
-# one's text, followed by " (disabled)" when it is.
-controls() {
-  local children id style text shown=()
-  children=$(dialog children) || e2e_fail "could not list the dialog's controls"
-  for id; do
-    IFS=$'\t' read -r _ _ style _ _ _ _ text < <(awk -F '\t' -v id="$id" '$1 == id' \
-                                                      <<<"$children") ||
-      e2e_fail "the dialog has no control $id"
-    # WS_DISABLED.
-    ((style & 0x08000000)) && text+=' (disabled)'
-    shown+=("$text")
-  done
-  (IFS='|' && echo "${shown[*]}")
-}
-
-# entries ID: the entries of the dialog's combo box ID, joined with "|".
-entries() {
-  dialog entries --child "$1" | paste -sd '|'
-}
-
-# cell INDEX: button INDEX's cell in the preview as "x y width height" in the dialog's
-# client area, for the buttons that preview_layout ("COUNT ROWS WIDTH HEIGHT") describes
-# and no scratch pad: the block of cells centred in the frame less its margins.
-cell() {
-  local count rows width height left=20 top right bottom columns cw ch
-  read -r count rows width height <<<"$preview_layout"
-  top=$((frame_y + 20))
-  right=$((frame_x + frame_w - 20))
-  bottom=$((client_h - 20))
-  columns=$(((count + rows - 1) / rows))
-  cw=$(((right - left) / columns))
-  ((cw <= width)) || cw=$width
-  ch=$(((bottom - top) / rows))
-  ((ch <= height)) || ch=$height
-  echo "$((left + (right - left - columns * cw) / 2 + $1 % columns * cw))" \
-    "$((top + (bottom - top - rows * ch) / 2 + $1 / columns * ch)) $cw $ch"
-}
-
-# cell_centre INDEX: the screen point in the middle of button INDEX's cell.
-cell_centre() {
-  local x y w h
-  read -r x y w h < <(cell "$1")
-  echo "$((client_x + x + w / 2)) $((client_y + y + h / 2))"
-}
-
-# The real mouse through the X server: a press, a drag in steps with the button held, a
-# release.
-mouse_press() {
-  timeout 5 xdotool mousemove "$1" "$2" mousedown 1
-}
-mouse_drag() {
-  local x y steps=() i
-  read -r x y < <(xdotool getmouselocation | sed 's/^x:\([-0-9]*\) y:\([-0-9]*\).*/\1 \2/')
-  for i in 1 2 3 4 5 6 7 8; do
-    steps+=(mousemove $((x + ($1 - x) * i / 8)) $((y + ($2 - y) * i / 8)) sleep 0.02)
-  done
-  timeout 5 xdotool "${steps[@]}"
-}
-mouse_release() {
-  timeout 5 xdotool mouseup 1
-}
-
-# expect_commands TEXT: polls until the Commands field shows TEXT, so the press or release
-# before it has been handled (X events reach the dialog in their own time).
-expect_commands() {
-  e2e_wait --exe Quillo.exe --title "$dialog_title" --child 1010 title "$1" ||
-    e2e_fail "the Commands field does not show '$1'"
-}
-
-# select_button INDEX COMMANDS: a click on button INDEX in the preview, which shows its
-# COMMANDS; the release comes in the same batch of X events, so the fields then edit it.
-select_button() {
-  mouse_press $(cell_centre "$1")
-  mouse_release
-  expect_commands "$2"
-}
-
-# drag_button INDEX COMMANDS X Y: presses button INDEX (its COMMANDS show), drags it to the
-# screen point X Y and releases it there; the selection must end.
-drag_button() {
-  mouse_press $(cell_centre "$1")
-  expect_commands "$2"
-  mouse_drag "$3" "$4"
-  mouse_release
-  expect_commands ''
-}
 
 # --- The contest file and the panel ---------------------------------------------------
 
@@ -237,35 +106,8 @@ dark_square() {
          info:)" = 1 ]
 }
 
-# red_in SHOT X Y W H: whether that area of the image SHOT holds a red pixel.
-red_in() {
-  [ "$(convert "$1" -crop "${4}x${5}+$2+$3" +repage -fx 'r > 0.6 && g < 0.3 && b < 0.3' \
-         -format '%[fx:maxima]' info:)" = 1 ]
-}
-
-# file_dialog TITLE PATH: waits for Wine's file dialog TITLE ("Save As", "Open"), types
-# PATH into its file name and presses Save or Open.
-file_dialog() {
-  e2e_wait --exe Quillo.exe --title "$1" || e2e_fail "no '$1' dialog"
-  e2e_driver settext --exe Quillo.exe --title "$1" --child 1148 "$(windows_path "$2")" ||
-    e2e_fail "could not type the file name into '$1'"
-  e2e_driver click --exe Quillo.exe --title "$1" --child 1 ||
-    e2e_fail "could not press the button of '$1'"
-  e2e_wait --hidden --exe Quillo.exe --title "$1" gone || e2e_fail "'$1' stayed open"
-}
-
-# quit_quillo: the window menu's Close; Quillo.exe must end with code 0.
-quit_quillo() {
-  local code
-  e2e_driver post --hwnd "$panel" WM_SYSCOMMAND SC_CLOSE
-  e2e_exit_code quillo code || e2e_fail "Quillo.exe still runs $E2E_LIMIT s after Close"
-  e2e_expect "Quillo.exe's exit code after Close" 0 "$code"
-}
-
 # --- A first start: the default buttons at (40, 40) --------------------------------------
-e2e_start quillo "$run" Quillo.exe
-e2e_wait --exe Quillo.exe --class '#32770' || e2e_fail "no panel of Quillo.exe within $E2E_LIMIT s"
-panel=$(e2e_driver find --exe Quillo.exe --class '#32770' | head -n 1 | cut -f 1)
+start_panel "$run"
 expect_panel "first start" 2 100 50 "${default_labels[@]}"
 first_locations=$(e2e_profile "$ini" Locations)
 
@@ -496,16 +338,11 @@ cp "$3" "$right/standin-logger.exe"
 frame_radio0='FE FE 00 56 00 00 50 02 14 00 FD'
 # Frames go out only while a logger shows radio 0's frequency. No Rttyrite windows: the
 # panel stands clear of the logger's windows.
-e2e_start logger "$right" standin-logger.exe --status0='14025 CW' --focus=0 --rtty=0 \
-  --journal=journal.txt
-e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$right/journal.txt" ||
-  e2e_fail "the stand-in logger did not get ready: $(cat "$E2E_OUT/logger.log")"
+start_logger "$right" --status0='14025 CW' --focus=0 --rtty=0
 printf '%s\r\n' '[Locations]' xstart=700 ystart=500 PortA=COM3: PollRate=500 >"$right/Quillo.ini"
 ini=$right/Quillo.ini
-e2e_start quillo "$right" Quillo.exe
-e2e_wait --exe Quillo.exe --class '#32770' || e2e_fail "no panel of Quillo.exe beside the logger"
-panel=$(e2e_driver find --exe Quillo.exe --class '#32770' | head -n 1 | cut -f 1)
-e2e_wait --hwnd "$panel" title '14025 CW' || e2e_fail "the panel did not find radio 0"
+start_panel "$right"
+expect_panel_title '14025 CW'
 e2e_serial_flush COM3
 e2e_poll "$E2E_LIMIT" e2e_serial_repeats COM3 "$frame_radio0" 2 ||
   e2e_fail "COM3 before the right click: saw '$(e2e_serial_bytes COM3 | cut -c 1-200)'"

@@ -19,7 +19,8 @@ e2e_begin() {
   mkdir -p "$2"
   E2E_WORK=$(cd "$2" && pwd)
   E2E_OUT=$E2E_WORK/$E2E_NAME
-  E2E_DRIVER=$3
+  # Whole, as programs started in other folders run it too.
+  E2E_DRIVER=$(realpath -m "$3")
   declare -gA E2E_PIDS=()
   # Environment of the programs that e2e_start runs, such as the DTR library.
   E2E_PROGRAM_ENV=()
@@ -186,6 +187,16 @@ e2e_screenshot() {
   quillo_wait_painted "$pid" "$title" "$E2E_LIMIT" || return 1
   id=$(quillo_shown_window "$pid" "$title")
   timeout 10 import -window "$id" "$2"
+}
+
+# e2e_keyboard_focus NAME TITLE: the X keyboard focus to the shown window of the program
+# started as NAME whose title matches the xdotool pattern TITLE, as a window manager gives
+# it to the window a user clicks. The virtual display has none: X keys would go wherever
+# the focus was left.
+e2e_keyboard_focus() {
+  local id
+  id=$(quillo_shown_window "$(e2e_pid "$1")" "$2")
+  [ -n "$id" ] && timeout 5 xdotool windowfocus --sync "$id"
 }
 
 # e2e_profile FILE SECTION [KEY]: reads a profile file as kernel32 does (names in any

@@ -25,17 +25,11 @@ LPARAM KeyLParam(UINT key, bool release) {
 }  // namespace
 
 int PostCommand(const Arguments& arguments) {
-    const std::size_t given = arguments.words.size();
-    const auto values = ValuesOf(arguments.words, 0, given);
-    if (given < 1 || given > 3 || !values) {
-        return Report(kUsage, "post needs MESSAGE [WPARAM [LPARAM]]");
-    }
+    const std::optional<MessageWords> posted = MessageOf(arguments.words);
+    if (!posted) return Report(kUsage, "post needs MESSAGE [WPARAM [LPARAM]]");
     const Target target = FindTarget(arguments);
     if (target.window == nullptr) return target.failure;
-    const auto& v = *values;
-    return Posted(target.window, static_cast<UINT>(v[0]),
-                  given > 1 ? static_cast<WPARAM>(v[1]) : 0,
-                  given > 2 ? static_cast<LPARAM>(v[2]) : 0);
+    return Posted(target.window, posted->message, posted->wParam, posted->lParam);
 }
 
 int CommandCommand(const Arguments& arguments) {

@@ -48,4 +48,13 @@ std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>
     return values;
 }
 
+std::optional<MessageWords> MessageOf(const std::vector<std::string>& words) {
+    const std::size_t given = words.size();
+    const auto values = ValuesOf(words, 0, given);
+    if (given < 1 || given > 3 || !values) return std::nullopt;
+    const auto& v = *values;
+    return MessageWords{static_cast<UINT>(v[0]), given > 1 ? static_cast<WPARAM>(v[1]) : 0,
+                        given > 2 ? static_cast<LPARAM>(v[2]) : 0};
+}
+
 }  // namespace driver

@@ -32,4 +32,13 @@ Target FindUsableTarget(const Arguments& arguments);
 std::optional<std::vector<std::int64_t>> ValuesOf(const std::vector<std::string>& words,
                                                    std::size_t first, std::size_t count);
 
+// A message as the words "MESSAGE [WPARAM [LPARAM]]" name it, the missing ones 0; nothing
+// when the words are too few, too many or no numbers.
+struct MessageWords {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+std::optional<MessageWords> MessageOf(const std::vector<std::string>& words);
+
 }  // namespace driver

@@ -24,5 +24,8 @@ int ChooseCommand(const Arguments& arguments);
 int EntriesCommand(const Arguments& arguments);
 int MoveCommand(const Arguments& arguments);
 int WaitCommand(const Arguments& arguments);
+int PointCommand(const Arguments& arguments);
+int SendCommand(const Arguments& arguments);
+int HoldHotkeyCommand(const Arguments& arguments);
 
 }  // namespace driver

@@ -1,4 +1,5 @@
-// Commands that read: find, rect, children, text, entries, pixel.
+// Commands that read: find, rect, children, text, entries, pixel, and send, which asks a
+// control what only a message tells (a hotkey control's chord).
 #include <cstdio>
 
 #include "CommandSupport.h"
@@ -72,7 +73,7 @@ int TextCommand(const Arguments& arguments) {
 int EntriesCommand(const Arguments& arguments) {
     const Target target = FindTarget(arguments);
     if (target.window == nullptr) return target.failure;
-    const std::optional<std::vector<std::string>> entries = ComboEntries(target.window);
+    const std::optional<std::vector<std::string>> entries = ListEntries(target.window);
     if (!entries) return Report(kNotThere, HandleText(target.window) + " gave no list of entries");
     for (const std::string& entry : *entries) std::printf("%s\n", entry.c_str());
     return kDone;
@@ -85,6 +86,18 @@ int PixelCommand(const Arguments& arguments) {
     if (!colour) return Report(kNotThere, "no screen pixel at " + arguments.words[0] + " " +
                                               arguments.words[1]);
     std::printf("%s\n", colour->c_str());
+    return kDone;
+}
+
+int SendCommand(const Arguments& arguments) {
+    const std::optional<MessageWords> sent = MessageOf(arguments.words);
+    if (!sent) return Report(kUsage, "send needs MESSAGE [WPARAM [LPARAM]]");
+    const Target target = FindTarget(arguments);
+    if (target.window == nullptr) return target.failure;
+    const std::optional<LRESULT> answer =
+        SendBounded(target.window, sent->message, sent->wParam, sent->lParam);
+    if (!answer) return Report(kNotThere, HandleText(target.window) + " did not answer in time");
+    std::printf("0x%llx\n", static_cast<unsigned long long>(*answer));
     return kDone;
 }
 

@@ -24,14 +24,23 @@ std::optional<LRESULT> SendWithin(SendTimeout send, HWND window, UINT message, W
     return static_cast<LRESULT>(result);
 }
 
-// Entry `index` of a combo box. Wine 8 hands another process's CB_GETLBTEXT back in UTF-16
+// The messages that read a list's entries, a combo box's or a list box's.
+struct ListMessages {
+    UINT count;
+    UINT length;
+    UINT text;
+};
+constexpr ListMessages kComboMessages{CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT};
+constexpr ListMessages kListBoxMessages{LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT};
+
+// Entry `index` of a list. Wine 8 hands another process's CB_GETLBTEXT back in UTF-16
 // even when asked in ANSI: asked in UTF-16 here, and converted.
-std::optional<std::string> ComboEntry(HWND combo, WPARAM index) {
+std::optional<std::string> ListEntry(HWND list, const ListMessages& messages, WPARAM index) {
     // The length first: the buffer must hold the entry.
-    const auto length = SendWithin(SendMessageTimeoutW, combo, CB_GETLBTEXTLEN, index, 0);
+    const auto length = SendWithin(SendMessageTimeoutW, list, messages.length, index, 0);
     if (!length || *length < 0 || *length >= kTextCapacity) return std::nullopt;
     std::vector<wchar_t> wide(kTextCapacity, L'\0');
-    const auto copied = SendWithin(SendMessageTimeoutW, combo, CB_GETLBTEXT, index,
+    const auto copied = SendWithin(SendMessageTimeoutW, list, messages.text, index,
                                    reinterpret_cast<LPARAM>(wide.data()));
     if (!copied || *copied < 0 || *copied > *length) return std::nullopt;
     std::vector<char> text(kTextCapacity * 2, '\0');
@@ -62,12 +71,18 @@ std::string WindowText(HWND window) {
                        std::min<std::size_t>(static_cast<std::size_t>(*length), kTextCapacity - 1));
 }
 
-std::optional<std::vector<std::string>> ComboEntries(HWND combo) {
-    const std::optional<LRESULT> count = SendBounded(combo, CB_GETCOUNT, 0, 0);
+bool IsListBox(HWND window) {
+    return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, WindowClass(window).c_str(), -1,
+                          "ListBox", -1) == CSTR_EQUAL;
+}
+
+std::optional<std::vector<std::string>> ListEntries(HWND list) {
+    const ListMessages& messages = IsListBox(list) ? kListBoxMessages : kComboMessages;
+    const std::optional<LRESULT> count = SendBounded(list, messages.count, 0, 0);
     if (!count || *count < 0) return std::nullopt;
     std::vector<std::string> entries;
     for (LRESULT i = 0; i < *count; ++i) {
-        std::optional<std::string> entry = ComboEntry(combo, static_cast<WPARAM>(i));
+        std::optional<std::string> entry = ListEntry(list, messages, static_cast<WPARAM>(i));
         if (!entry) return std::nullopt;
         entries.push_back(std::move(*entry));
     }

@@ -17,8 +17,10 @@ std::optional<LRESULT> SendBounded(HWND window, UINT message, WPARAM wParam, LPA
 // The text the window itself reports (WM_GETTEXT): what an edit control holds now, a drop-
 // down list's chosen entry.
 std::string WindowText(HWND window);
-// A combo box's entries in their order; nothing when it does not answer.
-std::optional<std::vector<std::string>> ComboEntries(HWND combo);
+// A combo box's or a list box's entries in their order; nothing when it does not answer.
+std::optional<std::vector<std::string>> ListEntries(HWND list);
+// Whether the window is a list box (the other lists the driver reads are combo boxes).
+bool IsListBox(HWND window);
 std::string WindowClass(HWND window);
 DWORD WindowProcess(HWND window);
 // The image file name of a process ("Quillo.exe"), or "" when it cannot be read.

@@ -26,6 +26,9 @@ constexpr NamedValue kNames[] = {
     {"WM_LBUTTONDOWN", WM_LBUTTONDOWN},
     {"WM_LBUTTONUP", WM_LBUTTONUP},
     {"BM_CLICK", BM_CLICK},
+    {"BM_GETCHECK", BM_GETCHECK},
+    // commctrl.h's, which this program has no other use for.
+    {"HKM_GETHOTKEY", WM_USER + 2},
     {"BN_CLICKED", BN_CLICKED},
     {"SC_CLOSE", SC_CLOSE},
     {"SC_MINIMIZE", SC_MINIMIZE},

@@ -75,6 +75,20 @@ std::optional<Waited> ParseCondition(const Arguments& arguments) {
                       },
                       selector.Describe() + " in front"};
     }
+    if (kind == "focus" && words.size() == 1) {
+        return Waited{[selector] {
+                          const HWND window = FindFirstWindow(selector);
+                          if (window == nullptr) return Look{false, Seen(window)};
+                          // The focus is its thread's own state: asked of that thread.
+                          GUITHREADINFO info{};
+                          info.cbSize = sizeof info;
+                          const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+                          const bool read = GetGUIThreadInfo(thread, &info) != 0;
+                          return Look{read && info.hwndFocus == window,
+                                      "the focus on " + HandleText(info.hwndFocus)};
+                      },
+                      selector.Describe() + " with the keyboard focus"};
+    }
     const auto point = ValuesOf(words, 1, 2);
     if (kind == "pixel" && words.size() == 4 && point) {
         const int x = static_cast<int>((*point)[0]);
@@ -94,8 +108,8 @@ std::optional<Waited> ParseCondition(const Arguments& arguments) {
 int WaitCommand(const Arguments& arguments) {
     const std::optional<Waited> waited = ParseCondition(arguments);
     if (!waited) {
-        return Report(kUsage, "wait needs exists | gone | title TEXT | foreground (with a "
-                              "window) or pixel X Y RRGGBB");
+        return Report(kUsage, "wait needs exists | gone | title TEXT | foreground | focus (with "
+                              "a window) or pixel X Y RRGGBB");
     }
     const bool needsWindow = arguments.words.empty() || arguments.words[0] != "pixel";
     if (needsWindow && arguments.selector.Empty()) {

@@ -24,7 +24,9 @@ constexpr CommandEntry kCommands[] = {
     {"text", driver::TextCommand,
      "text WINDOW              the window's text (a drop-down list's: its chosen entry)"},
     {"entries", driver::EntriesCommand,
-     "entries WINDOW           a combo box's entries, one a line"},
+     "entries WINDOW           a combo or list box's entries, one a line"},
+    {"send", driver::SendCommand,
+     "send WINDOW MSG [WP [LP]] SendMessage; prints the answer in hex"},
     {"pixel", driver::PixelCommand, "pixel X Y                the screen pixel as RRGGBB"},
     {"post", driver::PostCommand, "post WINDOW MSG [WP [LP]] PostMessage"},
     {"command", driver::CommandCommand,
@@ -35,9 +37,14 @@ constexpr CommandEntry kCommands[] = {
      "settext WINDOW TEXT      WM_SETTEXT to a shown, enabled control (an edit: EN_CHANGE)"},
     {"choose", driver::ChooseCommand,
      "choose WINDOW TEXT       select a combo box's entry TEXT, then CBN_SELCHANGE to its parent"},
+    {"point", driver::PointCommand,
+     "point WINDOW TEXT        a list box's entry TEXT scrolled into sight; its middle X Y"},
+    {"hold-hotkey", driver::HoldHotkeyCommand,
+     "hold-hotkey MODS VK SECS RegisterHotKey for this process, kept SECS seconds"},
     {"move", driver::MoveCommand, "move WINDOW X Y [W H]    SetWindowPos"},
     {"wait", driver::WaitCommand,
-     "wait [--timeout MS] WINDOW exists|gone|title TEXT|foreground, or wait pixel X Y RRGGBB"},
+     "wait [--timeout MS] WINDOW exists|gone|title TEXT|foreground|focus, or wait pixel X Y "
+     "RRGGBB"},
 };
 
 int Usage(const std::string& problem) {

@@ -1,0 +1,66 @@
+# Sourced by the end-to-end tests and benchmarks that run Quillo.exe, after lib.sh: its run
+# folder, its panel from outside, paths as it sees them and what its pictures show; with
+# it come standin.sh (the stand-in logger) and configuration.sh (the configuration
+# dialog). The caller sets `panel` (the panel's handle) for quit_quillo. Functions only;
+# nothing runs when the file is sourced.
+. "$(dirname "${BASH_SOURCE[0]}")/standin.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/configuration.sh"
+
+# begin_quillo_run NAME DRIVER QUILLO [LOGGER]: begins the run NAME in this folder (lib.sh's
+# e2e_begin) with a program folder `run` that holds Quillo.exe and, when given, the
+# stand-in logger; `ini` is Quillo's settings file there and `journal` the logger's journal.
+begin_quillo_run() {
+  e2e_begin "$1" "$PWD" "$2"
+  run=$E2E_OUT/run
+  mkdir -p "$run"
+  cp "$3" "$run/Quillo.exe"
+  [ -z "${4:-}" ] || cp "$4" "$run/standin-logger.exe"
+  ini=$run/Quillo.ini
+  journal=$run/journal.txt
+}
+
+# windows_path PATH: a Linux path as the Windows programs see it, on drive Z:.
+windows_path() {
+  echo "Z:$(tr / '\\' <<<"$1")"
+}
+
+# start_panel FOLDER: starts FOLDER/Quillo.exe and waits for its panel; sets `panel` to
+# its handle, which stays valid while its title changes.
+start_panel() {
+  e2e_start quillo "$1" Quillo.exe
+  # Found and read in one look: a wait and a later find see two moments of a panel that
+  # is still starting.
+  panel_found() {
+    panel=$(e2e_driver find --exe Quillo.exe --class '#32770' 2>/dev/null | head -n 1 | cut -f 1)
+    [ -n "$panel" ]
+  }
+  e2e_poll "$E2E_LIMIT" panel_found ||
+    e2e_fail "no panel of Quillo.exe within $E2E_LIMIT s: $(e2e_driver find --hidden --exe Quillo.exe)"
+}
+
+# expect_panel_title TEXT: polls until the panel's title reads TEXT, the focused radio once
+# the panel has found the logger.
+expect_panel_title() {
+  e2e_wait --hwnd "$panel" title "$1" ||
+    e2e_fail "the panel's title did not become '$1'; Quillo.exe's windows: $(e2e_driver find --hidden --exe Quillo.exe)"
+}
+
+# quit_quillo: the window menu's Close; Quillo.exe must end with code 0.
+quit_quillo() {
+  local code
+  e2e_driver post --hwnd "$panel" WM_SYSCOMMAND SC_CLOSE
+  e2e_exit_code quillo code || e2e_fail "Quillo.exe still runs $E2E_LIMIT s after Close"
+  e2e_expect "Quillo.exe's exit code after Close" 0 "$code"
+}
+
+# message_text TITLE: the text of Quillo.exe's message box TITLE, its lines as lines.
+message_text() {
+  # 0xFFFF: the box's text control, as user32 makes it.
+  e2e_driver text --exe Quillo.exe --title "$1" --child 0xFFFF | tr -d '\r'
+}
+
+# red_in SHOT X Y W H: whether that area of the image SHOT holds a red pixel.
+red_in() {
+  [ "$(convert "$1" -crop "${4}x${5}+$2+$3" +repage -fx 'r > 0.6 && g < 0.3 && b < 0.3' \
+         -format '%[fx:maxima]' info:)" = 1 ]
+}
