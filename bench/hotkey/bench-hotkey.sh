@@ -18,7 +18,7 @@ e2e_bench_begin bench-hotkey Quillo standin-logger -- "$@"
 build=$E2E_BUILD
 run=$E2E_OUT/run
 mkdir -p "$run"
-cp "$build/platform/win32/Quillo.exe" "$build/tools/standin-logger/standin-logger.exe" "$run/"
+cp "$build/app/Quillo.exe" "$build/tools/standin-logger/standin-logger.exe" "$run/"
 journal=$run/journal.txt
 logger_title='contest.wl - WriteLog'
 
