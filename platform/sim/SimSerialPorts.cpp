@@ -61,6 +61,19 @@ bool SimSerialPorts::SetCommState(SerialHandle handle, const CommState& state) {
     return true;
 }
 
+bool SimSerialPorts::SetCommTimeouts(SerialHandle handle, const CommTimeouts& timeouts) {
+    SimPort* port = Open(handle);
+    if (port == nullptr) return false;
+    port->timeouts = timeouts;
+    journal_.Add("serial timeouts " + port->devicePath + " " +
+                 std::to_string(timeouts.readInterval) + " " +
+                 std::to_string(timeouts.readTotalMultiplier) + " " +
+                 std::to_string(timeouts.readTotalConstant) + " " +
+                 std::to_string(timeouts.writeTotalMultiplier) + " " +
+                 std::to_string(timeouts.writeTotalConstant));
+    return true;
+}
+
 bool SimSerialPorts::WriteFile(SerialHandle handle, const unsigned char* bytes,
                                std::size_t count, std::size_t* written) {
     SimPort* port = Open(handle);

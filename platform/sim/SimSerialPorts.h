@@ -1,8 +1,9 @@
-// Serial ports that record their line settings, the bytes written and DTR changes, and
-// that a test can make fail to open.
+// Serial ports that record their line settings, timeouts, the bytes written and DTR
+// changes, and that a test can make fail to open.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct SimPort {
     bool failOpen = false;        // CreateFileA fails with openError
     std::uint32_t openError = 5;  // ERROR_ACCESS_DENIED: the port is in use
     CommState state{1200, 7, 2, 0, {}};  // what the port had before anyone set it
+    std::optional<CommTimeouts> timeouts;  // nothing until someone sets them
     std::string written;
     std::vector<bool> dtr;        // every SETDTR (true) and CLRDTR (false), in order
     int openCount = 0;            // handles currently open
@@ -32,6 +34,7 @@ public:
     SerialHandle CreateFileA(const std::string& devicePath) override;
     bool GetCommState(SerialHandle port, CommState* state) override;
     bool SetCommState(SerialHandle port, const CommState& state) override;
+    bool SetCommTimeouts(SerialHandle port, const CommTimeouts& timeouts) override;
     bool WriteFile(SerialHandle port, const unsigned char* bytes, std::size_t count,
                    std::size_t* written) override;
     bool EscapeCommFunction(SerialHandle port, std::uint32_t function) override;

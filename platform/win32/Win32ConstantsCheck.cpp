@@ -26,6 +26,7 @@ static_assert(sizeof(Rect) == sizeof(RECT));
 static_assert(sizeof(Point) == sizeof(POINT));
 static_assert(sizeof(LogFont) == sizeof(LOGFONTA));
 static_assert(sizeof(LogFont::faceName) == LF_FACESIZE);
+static_assert(sizeof(CommTimeouts) == sizeof(COMMTIMEOUTS));
 
 static_assert(kWmCreate == WM_CREATE);
 static_assert(kWmDestroy == WM_DESTROY);

@@ -121,6 +121,8 @@ TEST(SimSerialPorts, RecordSettingsBytesAndDtrAndCanFailToOpen) {
     ASSERT_TRUE(desk.serial.GetCommState(port, &state));
     state.baudRate = 9600;
     desk.serial.SetCommState(port, state);
+    EXPECT_FALSE(desk.serial.Port("\\\\.\\COM3")->timeouts.has_value());
+    desk.serial.SetCommTimeouts(port, {0, 0, 0, 2, 200});
     const unsigned char frame[] = {0xFE, 0xFE, 0x00, 0x56, 0xFD};
     std::size_t written = 0;
     EXPECT_TRUE(desk.serial.WriteFile(port, frame, sizeof frame, &written));
@@ -132,6 +134,7 @@ TEST(SimSerialPorts, RecordSettingsBytesAndDtrAndCanFailToOpen) {
 
     const SimPort& com3 = *desk.serial.Port("\\\\.\\COM3");
     EXPECT_EQ(com3.state.baudRate, 9600u);
+    EXPECT_EQ(com3.timeouts, (CommTimeouts{0, 0, 0, 2, 200}));
     EXPECT_EQ(com3.written, std::string("\xFE\xFE\x00\x56\xFD", 5));
     EXPECT_EQ(com3.dtr, (std::vector<bool>{true, false}));
     EXPECT_EQ(com3.openCount, 0);
