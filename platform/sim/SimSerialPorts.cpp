@@ -8,6 +8,8 @@ namespace quillo::sim {
 namespace {
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorInvalidHandle = 6;
+// What many USB adapters' drivers answer once their device is pulled out.
+constexpr std::uint32_t kErrorBadCommand = 22;
 }  // namespace
 
 SimPort& SimSerialPorts::AddPort(const std::string& devicePath) {
@@ -27,13 +29,18 @@ SimPort* SimSerialPorts::Open(SerialHandle port) {
         lastError_ = kErrorInvalidHandle;
         return nullptr;
     }
-    return Port(found->second);
+    SimPort* open = Port(found->second);
+    if (open->gone) {
+        lastError_ = kErrorBadCommand;
+        return nullptr;
+    }
+    return open;
 }
 
 SerialHandle SimSerialPorts::CreateFileA(const std::string& devicePath) {
     SimPort* port = Port(devicePath);
-    if (port == nullptr || port->failOpen) {
-        lastError_ = port == nullptr ? kErrorFileNotFound : port->openError;
+    if (port == nullptr || port->gone || port->failOpen) {
+        lastError_ = port == nullptr || port->gone ? kErrorFileNotFound : port->openError;
         journal_.Add("serial open failed " + devicePath + " " + std::to_string(lastError_));
         return kInvalidSerial;
     }
@@ -101,11 +108,16 @@ bool SimSerialPorts::EscapeCommFunction(SerialHandle handle, std::uint32_t funct
 }
 
 bool SimSerialPorts::CloseHandle(SerialHandle handle) {
-    SimPort* port = Open(handle);
-    if (port == nullptr) return false;
-    journal_.Add("serial close " + port->devicePath);
-    --port->openCount;
-    open_.erase(handle);
+    // A handle closes whether or not its device is still there.
+    const auto found = open_.find(handle);
+    if (found == open_.end()) {
+        lastError_ = kErrorInvalidHandle;
+        return false;
+    }
+    SimPort& port = *Port(found->second);
+    journal_.Add("serial close " + port.devicePath);
+    --port.openCount;
+    open_.erase(found);
     return true;
 }
 

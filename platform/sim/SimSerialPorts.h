@@ -1,5 +1,5 @@
 // Serial ports that record their line settings, timeouts, the bytes written and DTR
-// changes, and that a test can make fail to open.
+// changes, and that a test can make fail to open or take away while they are open.
 #pragma once
 
 #include <map>
@@ -16,6 +16,9 @@ struct SimPort {
     std::string devicePath;       // "\\.\COM3"
     bool failOpen = false;        // CreateFileA fails with openError
     std::uint32_t openError = 5;  // ERROR_ACCESS_DENIED: the port is in use
+    // The device went away (a USB adapter pulled out): it no longer opens, and every call
+    // but CloseHandle on a handle still open fails.
+    bool gone = false;
     CommState state{1200, 7, 2, 0, {}};  // what the port had before anyone set it
     std::optional<CommTimeouts> timeouts;  // nothing until someone sets them
     std::string written;
@@ -42,6 +45,7 @@ public:
     std::uint32_t GetLastError() override { return lastError_; }
 
 private:
+    // The port behind an open handle whose device is still there.
     SimPort* Open(SerialHandle port);
 
     Journal& journal_;

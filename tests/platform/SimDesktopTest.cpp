@@ -142,6 +142,29 @@ TEST(SimSerialPorts, RecordSettingsBytesAndDtrAndCanFailToOpen) {
               std::vector<std::string>{"serial write \\\\.\\COM3 FE FE 00 56 FD"});
 }
 
+TEST(SimSerialPorts, APortWhoseDeviceWentAwayFailsUntilItComesBack) {
+    SimDesktop desk;
+    SimPort& com3 = desk.serial.AddPort("\\\\.\\COM3");
+    const SerialHandle port = desk.serial.CreateFileA("\\\\.\\COM3");
+    com3.gone = true;
+    const unsigned char frame[] = {0xFE, 0xFD};
+    std::size_t written = 1;
+    EXPECT_FALSE(desk.serial.WriteFile(port, frame, sizeof frame, &written));
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(desk.serial.GetLastError(), 22u);
+    EXPECT_FALSE(desk.serial.EscapeCommFunction(port, kSetDtr));
+    EXPECT_EQ(desk.serial.CreateFileA("\\\\.\\COM3"), kInvalidSerial);
+    EXPECT_EQ(desk.serial.GetLastError(), 2u);
+    // The handle still has to be given back, and it can be.
+    EXPECT_TRUE(desk.serial.CloseHandle(port));
+    EXPECT_EQ(com3.openCount, 0);
+
+    com3.gone = false;
+    const SerialHandle again = desk.serial.CreateFileA("\\\\.\\COM3");
+    EXPECT_TRUE(desk.serial.WriteFile(again, frame, sizeof frame, &written));
+    EXPECT_EQ(com3.written, "\xFE\xFD");
+}
+
 TEST(SimSystemServices, SleepAdvancesTheClockAndTheUtcTime) {
     SimDesktop desk;
     desk.system.Sleep(50);
