@@ -33,6 +33,8 @@ public:
     // A port that exists on this machine, by its device path.
     SimPort& AddPort(const std::string& devicePath);
     SimPort* Port(const std::string& devicePath);
+    // Handles opened and not yet closed, over every port.
+    std::size_t OpenHandles() const { return open_.size(); }
 
     SerialHandle CreateFileA(const std::string& devicePath) override;
     bool GetCommState(SerialHandle port, CommState* state) override;
