@@ -1,7 +1,5 @@
 #include "platform/sim/SimSerialPorts.h"
 
-#include <cstdio>
-
 #include "platform/Win32Constants.h"
 
 namespace quillo::sim {
@@ -86,11 +84,14 @@ bool SimSerialPorts::WriteFile(SerialHandle handle, const unsigned char* bytes,
     SimPort* port = Open(handle);
     if (written != nullptr) *written = 0;
     if (port == nullptr) return false;
+    // By hand rather than by snprintf: the frames of a 48-hour contest come through here.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string hex;
+    hex.reserve(count * 3);
     for (std::size_t i = 0; i < count; ++i) {
-        char pair[4];
-        std::snprintf(pair, sizeof pair, i == 0 ? "%02X" : " %02X", bytes[i]);
-        hex += pair;
+        if (i != 0) hex += ' ';
+        hex += kDigits[bytes[i] >> 4];
+        hex += kDigits[bytes[i] & 0x0F];
     }
     port->written.append(reinterpret_cast<const char*>(bytes), count);
     journal_.Add("serial write " + port->devicePath + " " + hex);

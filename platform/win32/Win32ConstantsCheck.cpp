@@ -115,6 +115,7 @@ static_assert(kEnChange == EN_CHANGE);
 static_assert(kCbnSelChange == CBN_SELCHANGE);
 static_assert(kLbnDblClk == LBN_DBLCLK);
 static_assert(kHtClient == HTCLIENT);
+static_assert(kHtCaption == HTCAPTION);
 static_assert(kIdcSizeAll == 32646);  // IDC_SIZEALL is a pointer cast: its ordinal
 
 static_assert(kVkReturn == VK_RETURN);
