@@ -1,8 +1,9 @@
-// Commands that read: find, rect, children, text, pixel.
+// Commands that read: find, rect, children, text, pixel, resources.
 #include <cstdio>
 
 #include "CommandSupport.h"
 #include "Commands.h"
+#include "ProcessCounts.h"
 #include "Probes.h"
 
 namespace driver {
@@ -76,6 +77,19 @@ int PixelCommand(const Arguments& arguments) {
     if (!colour) return Report(kNotThere, "no screen pixel at " + arguments.words[0] + " " +
                                               arguments.words[1]);
     std::printf("%s\n", colour->c_str());
+    return kDone;
+}
+
+int ResourcesCommand(const Arguments& arguments) {
+    const Target target = FindTarget(arguments);
+    if (target.window == nullptr) return target.failure;
+    std::string error;
+    const auto counts = CountProcessResources(WindowProcess(target.window), &error);
+    if (!counts) return Report(kNotThere, error);
+    // What was counted, how many, and how they were counted.
+    std::printf("gdi %lu %s\n", counts->gdi.value, counts->gdi.how.c_str());
+    std::printf("user %lu %s\n", counts->user.value, counts->user.how.c_str());
+    std::printf("handles %lu %s\n", counts->handles.value, counts->handles.how.c_str());
     return kDone;
 }
 

@@ -23,6 +23,8 @@ constexpr CommandEntry kCommands[] = {
      "children WINDOW          id class style x y w h text, one line a child"},
     {"text", driver::TextCommand, "text WINDOW              the window's text"},
     {"pixel", driver::PixelCommand, "pixel X Y                the screen pixel as RRGGBB"},
+    {"resources", driver::ResourcesCommand,
+     "resources WINDOW         gdi N HOW / user N HOW / handles N HOW of its process"},
     {"post", driver::PostCommand, "post WINDOW MSG [WP [LP]] PostMessage"},
     {"command", driver::CommandCommand,
      "command WINDOW ID        WM_COMMAND ID, lParam the control of that id"},
