@@ -33,6 +33,16 @@ void SetLineSettings(SerialPorts& serial, SerialHandle port) {
     serial.SetCommState(port, state);
 }
 
+// A frame's 11 bytes take about 12 ms at 9600 baud. A device that has not taken them in
+// a fifth of a second has stopped reading: the frame is dropped and the next poll tries
+// again, instead of the write holding the panel until the device reads.
+CommTimeouts WriteTimeouts() {
+    CommTimeouts timeouts;
+    timeouts.writeTotalMultiplier = 2;
+    timeouts.writeTotalConstant = 200;
+    return timeouts;
+}
+
 }  // namespace
 
 std::optional<std::string> SerialDevicePath(std::string_view portName) {
@@ -69,10 +79,13 @@ void OpenPorts(const Platform& platform, const ProfileFile& contest, WindowHandl
         }
         anyOpen = true;
         if (port.frequencies) SetLineSettings(platform.serial, handle);
+        platform.serial.SetCommTimeouts(handle, WriteTimeouts());
     }
     if (!anyOpen) return;
     const int pollRate = contest.ReadInt(kLocationsSection, "PollRate", 5000);
-    if (pollRate != 0) platform.windows.SetTimer(panel, kPollTimerId, static_cast<unsigned>(pollRate));
+    if (pollRate != 0) {
+        platform.windows.SetTimer(panel, kPollTimerId, static_cast<unsigned>(pollRate));
+    }
 }
 
 }  // namespace quillo

@@ -16,6 +16,8 @@ public:
     virtual SerialHandle CreateFileA(const std::string& devicePath) = 0;
     virtual bool GetCommState(SerialHandle port, CommState* state) = 0;
     virtual bool SetCommState(SerialHandle port, const CommState& state) = 0;
+    virtual bool SetCommTimeouts(SerialHandle port, const CommTimeouts& timeouts) = 0;
+    // False unless every byte went; a write whose time ran out gives back how many did.
     virtual bool WriteFile(SerialHandle port, const unsigned char* bytes, std::size_t count,
                            std::size_t* written) = 0;
     virtual bool EscapeCommFunction(SerialHandle port, std::uint32_t function) = 0;

@@ -73,6 +73,18 @@ struct CommState {
     unsigned char native[128] = {};
 };
 
+// COMMTIMEOUTS, in milliseconds. A write may take writeTotalConstant plus
+// writeTotalMultiplier for each byte; both 0 let it wait for ever on a device that has
+// stopped reading.
+struct CommTimeouts {
+    std::uint32_t readInterval = 0;
+    std::uint32_t readTotalMultiplier = 0;
+    std::uint32_t readTotalConstant = 0;
+    std::uint32_t writeTotalMultiplier = 0;
+    std::uint32_t writeTotalConstant = 0;
+    bool operator==(const CommTimeouts&) const = default;
+};
+
 // SYSTEMTIME, the fields a snapshot name needs.
 struct SystemTime {
     int year = 0;

@@ -105,8 +105,10 @@ inline constexpr std::uint32_t kEnChange = 0x0300;
 inline constexpr std::uint32_t kCbnSelChange = 1;
 inline constexpr std::uint32_t kLbnDblClk = 2;
 
-// WM_SETCURSOR's hit-test code for the client area, and the four-headed move arrow.
+// Hit-test codes of the client area (WM_SETCURSOR) and the caption; the four-headed move
+// arrow.
 inline constexpr std::uint32_t kHtClient = 1;
+inline constexpr std::uint32_t kHtCaption = 2;
 inline constexpr int kIdcSizeAll = 32646;
 
 // Virtual keys.

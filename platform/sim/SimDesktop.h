@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sim/Journal.h"
+#include "platform/sim/LiveObjects.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimCommonDialogs.h"
 #include "platform/sim/SimDialogHost.h"
@@ -25,6 +26,8 @@ public:
     SimDesktop& operator=(const SimDesktop&) = delete;
 
     Platform platform();
+    // What every service holds for its callers now.
+    LiveObjects Live() const;
 
     VirtualClock clock;
     Journal journal{clock};

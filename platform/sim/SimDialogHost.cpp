@@ -204,11 +204,21 @@ DeviceContext SimDialogHost::BeginPaint(WindowHandle window) {
     const SimWindow* target = windows_.Find(window);
     if (target == nullptr) return 0;
     journal_.Add("paint begin " + target->name);
+    ++paints_[window];
     return kPaintDC;
 }
 
 void SimDialogHost::EndPaint(WindowHandle window) {
     if (const SimWindow* target = windows_.Find(window)) journal_.Add("paint end " + target->name);
+    const auto open = paints_.find(window);
+    if (open == paints_.end()) return;
+    if (--open->second == 0) paints_.erase(open);
+}
+
+std::size_t SimDialogHost::PaintsOpen() const {
+    std::size_t open = 0;
+    for (const auto& [window, count] : paints_) open += count;
+    return open;
 }
 
 }  // namespace quillo::sim

@@ -53,6 +53,8 @@ public:
     // The pointer comes to rest over the window's client area: WM_SETCURSOR.
     void Hover(WindowHandle window, Point client);
     bool InModalLoop(WindowHandle dialog) const;
+    // BeginPaint calls not yet ended by EndPaint, over every window.
+    std::size_t PaintsOpen() const;
 
     WindowHandle CreateDialogWindow(const DialogTemplate& dialogTemplate, WindowHandle owner,
                                     DialogProcedure procedure) override;
@@ -86,6 +88,7 @@ private:
     std::map<unsigned, std::deque<ModalDriver>> drivers_;
     std::map<WindowHandle, State> dialogs_;
     std::vector<Loop> loops_;
+    std::map<WindowHandle, std::size_t> paints_;  // BeginPaint calls without EndPaint
 };
 
 }  // namespace quillo::sim

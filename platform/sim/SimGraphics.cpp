@@ -21,9 +21,15 @@ std::string Hex(std::uint32_t value) {
 
 }  // namespace
 
-DeviceContext SimGraphics::GetScreenDC() { return kScreenDC; }
+DeviceContext SimGraphics::GetScreenDC() {
+    ++screenDCs_;
+    return kScreenDC;
+}
 
-void SimGraphics::ReleaseScreenDC(DeviceContext) {}
+void SimGraphics::ReleaseScreenDC(DeviceContext dc) {
+    // Giving back what was never handed out releases nothing, as ReleaseDC returns 0.
+    if (dc == kScreenDC && screenDCs_ > 0) --screenDCs_;
+}
 
 Colour SimGraphics::GetPixel(DeviceContext dc, int x, int y) {
     if (dc != kScreenDC) return 0xFFFFFFFF;  // CLR_INVALID

@@ -19,6 +19,8 @@ public:
     const std::map<FontHandle, LogFont>& Fonts() const { return fonts_; }
     // Brushes made and not yet deleted, by handle, with their colours.
     const std::map<GdiObject, Colour>& Brushes() const { return brushes_; }
+    // Screen contexts handed out and not given back.
+    std::size_t ScreenDCs() const { return screenDCs_; }
 
     DeviceContext GetScreenDC() override;
     void ReleaseScreenDC(DeviceContext dc) override;
@@ -54,6 +56,7 @@ private:
     // What each context holds, by kind: a pen, a brush, a font.
     std::map<std::pair<DeviceContext, int>, GdiObject> selected_;
     FontHandle nextFont_ = 0xF000;
+    std::size_t screenDCs_ = 0;
 };
 
 }  // namespace quillo::sim

@@ -663,7 +663,8 @@ bool SimWindowSystem::RegisterHotKey(WindowHandle window, int id, std::uint32_t 
         std::any_of(hotkeys_.begin(), hotkeys_.end(), taken)) {
         return false;
     }
-    std::erase_if(hotkeys_, [&](const RegisteredHotkey& h) { return h.window == window && h.id == id; });
+    std::erase_if(hotkeys_,
+                  [&](const RegisteredHotkey& h) { return h.window == window && h.id == id; });
     hotkeys_.push_back({window, id, modifiers, virtualKey});
     return true;
 }

@@ -77,6 +77,8 @@ public:
     SimWindow* Find(WindowHandle window);
     const SimWindow* Find(WindowHandle window) const;
     const std::vector<WindowHandle>& ZOrder() const { return zOrder_; }  // topmost first
+    // Every window not yet destroyed, top-level or child.
+    std::size_t WindowCount() const { return windows_.size(); }
     const std::vector<MenuItem>* Menu(MenuHandle menu) const;
     std::map<unsigned, std::string> strings;  // LoadStringA's table
     int screenWidth = 1280;

@@ -26,6 +26,7 @@ static_assert(sizeof(Rect) == sizeof(RECT));
 static_assert(sizeof(Point) == sizeof(POINT));
 static_assert(sizeof(LogFont) == sizeof(LOGFONTA));
 static_assert(sizeof(LogFont::faceName) == LF_FACESIZE);
+static_assert(sizeof(CommTimeouts) == sizeof(COMMTIMEOUTS));
 
 static_assert(kWmCreate == WM_CREATE);
 static_assert(kWmDestroy == WM_DESTROY);
@@ -114,6 +115,7 @@ static_assert(kEnChange == EN_CHANGE);
 static_assert(kCbnSelChange == CBN_SELCHANGE);
 static_assert(kLbnDblClk == LBN_DBLCLK);
 static_assert(kHtClient == HTCLIENT);
+static_assert(kHtCaption == HTCAPTION);
 static_assert(kIdcSizeAll == 32646);  // IDC_SIZEALL is a pointer cast: its ordinal
 
 static_assert(kVkReturn == VK_RETURN);

@@ -58,6 +58,13 @@ bool Win32SerialPorts::SetCommState(SerialHandle port, const CommState& state) {
     return ::SetCommState(ToPort(port), &dcb) != FALSE;
 }
 
+bool Win32SerialPorts::SetCommTimeouts(SerialHandle port, const CommTimeouts& timeouts) {
+    COMMTIMEOUTS native{timeouts.readInterval, timeouts.readTotalMultiplier,
+                        timeouts.readTotalConstant, timeouts.writeTotalMultiplier,
+                        timeouts.writeTotalConstant};
+    return ::SetCommTimeouts(ToPort(port), &native) != FALSE;
+}
+
 bool Win32SerialPorts::WriteFile(SerialHandle port, const unsigned char* bytes, std::size_t count,
                                  std::size_t* written) {
     std::size_t done = 0;
@@ -66,8 +73,14 @@ bool Win32SerialPorts::WriteFile(SerialHandle port, const unsigned char* bytes, 
     while (ok && done < count) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, MAXDWORD));
         DWORD wrote = 0;
-        ok = ::WriteFile(ToPort(port), bytes + done, chunk, &wrote, nullptr) != FALSE && wrote > 0;
+        ok = ::WriteFile(ToPort(port), bytes + done, chunk, &wrote, nullptr) != FALSE;
         done += wrote;
+        // A write whose time ran out succeeds with less: trying the rest would wait again
+        // on a device that is not reading.
+        if (ok && wrote < chunk) {
+            ::SetLastError(ERROR_TIMEOUT);
+            ok = false;
+        }
     }
     if (written != nullptr) *written = done;
     return ok;

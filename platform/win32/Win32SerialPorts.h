@@ -15,6 +15,7 @@ public:
     SerialHandle CreateFileA(const std::string& devicePath) override;
     bool GetCommState(SerialHandle port, CommState* state) override;
     bool SetCommState(SerialHandle port, const CommState& state) override;
+    bool SetCommTimeouts(SerialHandle port, const CommTimeouts& timeouts) override;
     bool WriteFile(SerialHandle port, const unsigned char* bytes, std::size_t count,
                    std::size_t* written) override;
     bool EscapeCommFunction(SerialHandle port, std::uint32_t function) override;

@@ -40,14 +40,18 @@ TEST(SerialDevicePath, NamesTheDeviceOrNothing) {
     EXPECT_EQ(SerialDevicePath(""), std::nullopt);
 }
 
-TEST_F(PortsTest, OpensTheNamedPortsWithTheirLineSettingsAndStartsThePoll) {
+TEST_F(PortsTest, OpensTheNamedPortsWithTheirLineSettingsAndTimeoutsAndStartsThePoll) {
     Open("PortA=COM3:\nPortB=COM12:\nPortAB=COM5:\nPollRate=500\n");
+    // Every open port gets a write limit: a device that stops reading costs a poll at most
+    // a fifth of a second and never holds the panel.
     EXPECT_EQ(desk.journal.Texts({"serial", "settimer", "killtimer"}),
               (std::vector<std::string>{
                   "killtimer panel 3", "serial open \\\\.\\COM3",
-                  "serial settings \\\\.\\COM3 9600 8 0 0", "serial open \\\\.\\COM12",
-                  "serial settings \\\\.\\COM12 9600 8 0 0", "serial open \\\\.\\COM5",
-                  "settimer panel 3 500"}));
+                  "serial settings \\\\.\\COM3 9600 8 0 0",
+                  "serial timeouts \\\\.\\COM3 0 0 0 2 200", "serial open \\\\.\\COM12",
+                  "serial settings \\\\.\\COM12 9600 8 0 0",
+                  "serial timeouts \\\\.\\COM12 0 0 0 2 200", "serial open \\\\.\\COM5",
+                  "serial timeouts \\\\.\\COM5 0 0 0 2 200", "settimer panel 3 500"}));
     EXPECT_NE(ports.portAB, kInvalidSerial);
 }
 

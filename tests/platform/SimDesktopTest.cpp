@@ -121,6 +121,8 @@ TEST(SimSerialPorts, RecordSettingsBytesAndDtrAndCanFailToOpen) {
     ASSERT_TRUE(desk.serial.GetCommState(port, &state));
     state.baudRate = 9600;
     desk.serial.SetCommState(port, state);
+    EXPECT_FALSE(desk.serial.Port("\\\\.\\COM3")->timeouts.has_value());
+    desk.serial.SetCommTimeouts(port, {0, 0, 0, 2, 200});
     const unsigned char frame[] = {0xFE, 0xFE, 0x00, 0x56, 0xFD};
     std::size_t written = 0;
     EXPECT_TRUE(desk.serial.WriteFile(port, frame, sizeof frame, &written));
@@ -132,11 +134,35 @@ TEST(SimSerialPorts, RecordSettingsBytesAndDtrAndCanFailToOpen) {
 
     const SimPort& com3 = *desk.serial.Port("\\\\.\\COM3");
     EXPECT_EQ(com3.state.baudRate, 9600u);
+    EXPECT_EQ(com3.timeouts, (CommTimeouts{0, 0, 0, 2, 200}));
     EXPECT_EQ(com3.written, std::string("\xFE\xFE\x00\x56\xFD", 5));
     EXPECT_EQ(com3.dtr, (std::vector<bool>{true, false}));
     EXPECT_EQ(com3.openCount, 0);
     EXPECT_EQ(desk.journal.Texts({"serial write"}),
               std::vector<std::string>{"serial write \\\\.\\COM3 FE FE 00 56 FD"});
+}
+
+TEST(SimSerialPorts, APortWhoseDeviceWentAwayFailsUntilItComesBack) {
+    SimDesktop desk;
+    SimPort& com3 = desk.serial.AddPort("\\\\.\\COM3");
+    const SerialHandle port = desk.serial.CreateFileA("\\\\.\\COM3");
+    com3.gone = true;
+    const unsigned char frame[] = {0xFE, 0xFD};
+    std::size_t written = 1;
+    EXPECT_FALSE(desk.serial.WriteFile(port, frame, sizeof frame, &written));
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(desk.serial.GetLastError(), 22u);
+    EXPECT_FALSE(desk.serial.EscapeCommFunction(port, kSetDtr));
+    EXPECT_EQ(desk.serial.CreateFileA("\\\\.\\COM3"), kInvalidSerial);
+    EXPECT_EQ(desk.serial.GetLastError(), 2u);
+    // The handle still has to be given back, and it can be.
+    EXPECT_TRUE(desk.serial.CloseHandle(port));
+    EXPECT_EQ(com3.openCount, 0);
+
+    com3.gone = false;
+    const SerialHandle again = desk.serial.CreateFileA("\\\\.\\COM3");
+    EXPECT_TRUE(desk.serial.WriteFile(again, frame, sizeof frame, &written));
+    EXPECT_EQ(com3.written, "\xFE\xFD");
 }
 
 TEST(SimSystemServices, SleepAdvancesTheClockAndTheUtcTime) {

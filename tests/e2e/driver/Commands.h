@@ -15,6 +15,7 @@ int RectCommand(const Arguments& arguments);
 int ChildrenCommand(const Arguments& arguments);
 int TextCommand(const Arguments& arguments);
 int PixelCommand(const Arguments& arguments);
+int ResourcesCommand(const Arguments& arguments);
 int PostCommand(const Arguments& arguments);
 int CommandCommand(const Arguments& arguments);
 int KeyCommand(const Arguments& arguments);

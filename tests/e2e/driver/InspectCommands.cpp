@@ -1,9 +1,10 @@
-// Commands that read: find, rect, children, text, entries, pixel, and send, which asks a
-// control what only a message tells (a hotkey control's chord).
+// Commands that read: find, rect, children, text, entries, pixel, resources, and send,
+// which asks a control what only a message tells (a hotkey control's chord).
 #include <cstdio>
 
 #include "CommandSupport.h"
 #include "Commands.h"
+#include "ProcessCounts.h"
 #include "Probes.h"
 
 namespace driver {
@@ -98,6 +99,19 @@ int SendCommand(const Arguments& arguments) {
         SendBounded(target.window, sent->message, sent->wParam, sent->lParam);
     if (!answer) return Report(kNotThere, HandleText(target.window) + " did not answer in time");
     std::printf("0x%llx\n", static_cast<unsigned long long>(*answer));
+    return kDone;
+}
+
+int ResourcesCommand(const Arguments& arguments) {
+    const Target target = FindTarget(arguments);
+    if (target.window == nullptr) return target.failure;
+    std::string error;
+    const auto counts = CountProcessResources(WindowProcess(target.window), &error);
+    if (!counts) return Report(kNotThere, error);
+    // What was counted, how many, and how they were counted.
+    std::printf("gdi %lu %s\n", counts->gdi.value, counts->gdi.how.c_str());
+    std::printf("user %lu %s\n", counts->user.value, counts->user.how.c_str());
+    std::printf("handles %lu %s\n", counts->handles.value, counts->handles.how.c_str());
     return kDone;
 }
 

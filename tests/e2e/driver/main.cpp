@@ -28,6 +28,8 @@ constexpr CommandEntry kCommands[] = {
     {"send", driver::SendCommand,
      "send WINDOW MSG [WP [LP]] SendMessage; prints the answer in hex"},
     {"pixel", driver::PixelCommand, "pixel X Y                the screen pixel as RRGGBB"},
+    {"resources", driver::ResourcesCommand,
+     "resources WINDOW         gdi N HOW / user N HOW / handles N HOW of its process"},
     {"post", driver::PostCommand, "post WINDOW MSG [WP [LP]] PostMessage"},
     {"command", driver::CommandCommand,
      "command WINDOW ID        WM_COMMAND ID, lParam the control of that id"},
