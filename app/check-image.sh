@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Quillo.exe as it ships: it needs no DLL beyond those Windows itself has, and it carries
-# its icon, string, version and manifest resources under the ids of ResourceIds.h.
+# Quillo.exe as it ships: it needs no DLL beyond those Windows itself has, loads the common
+# dialogs only when one opens, and carries its icon, string, version and manifest
+# resources under the ids of ResourceIds.h.
 # Usage: check-image.sh OBJDUMP WINDRES PATH/Quillo.exe VERSION (the project's, "4.2.0")
 set -eu
 objdump=$1
@@ -14,6 +15,9 @@ system_dlls=" kernel32.dll user32.dll gdi32.dll comdlg32.dll comctl32.dll advapi
   shell32.dll ole32.dll oleaut32.dll msvcrt.dll winmm.dll ws2_32.dll "
 while read -r dll; do
   [[ "$system_dlls" == *" ${dll,,} "* ]] || problems+=("imports $dll, which Windows does not ship")
+  # Loaded when a file or font dialog first opens: imported, it would load the shell and
+  # the print spooler at every start.
+  [ "${dll,,}" != comdlg32.dll ] || problems+=("imports comdlg32.dll at start")
 done < <("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
 
 id_of() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/FileError.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32LogFont.h"
 
@@ -27,6 +28,23 @@ std::string NativeFilter(const std::string& filter) {
 }
 
 using FileDialog = BOOL(APIENTRY*)(LPOPENFILENAMEA);
+using FontDialog = BOOL(APIENTRY*)(LPCHOOSEFONTA);
+
+// The system folder's copy by its full path: a comdlg32.dll beside Quillo.exe, or in the
+// folder it was started from, is not loaded in its place.
+std::string SystemDllPath(const char* name) {
+    std::array<char, MAX_PATH> folder{};
+    const UINT length = ::GetSystemDirectoryA(folder.data(), static_cast<UINT>(folder.size()));
+    if (length == 0 || length >= folder.size()) return name;
+    return std::string(folder.data(), length) + "\\" + name;
+}
+
+template <typename Function>
+Function As(void* entry) {
+    // Through a pointer to a function without parameters, the cast GCC expects between
+    // function types.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(entry));
+}
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, FileDialog show) {
     std::array<char, kPathCapacity> path{};
@@ -51,21 +69,44 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, FileD
 
 }  // namespace
 
+Win32CommonDialogs::~Win32CommonDialogs() {
+    if (comdlg32_ != nullptr) ::FreeLibrary(static_cast<HMODULE>(comdlg32_));
+}
+
+void* Win32CommonDialogs::Entry(WindowHandle owner, const char* name) {
+    if (comdlg32_ == nullptr) {
+        const std::string path = SystemDllPath("comdlg32.dll");
+        comdlg32_ = ::LoadLibraryA(path.c_str());
+        if (comdlg32_ == nullptr) {
+            MessageBoxA(owner, FileErrorMessage(::GetLastError(), path), "Quillo",
+                        MB_OK | MB_ICONEXCLAMATION);
+            return nullptr;
+        }
+    }
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(comdlg32_), name));
+}
+
 int Win32CommonDialogs::MessageBoxA(WindowHandle owner, const std::string& text,
                                     const std::string& caption, std::uint32_t type) {
     return ::MessageBoxA(ToHwnd(owner), text.c_str(), caption.c_str(), type);
 }
 
 std::optional<std::string> Win32CommonDialogs::GetOpenFileNameA(const FileDialogRequest& request) {
-    return RunFileDialog(request, ::GetOpenFileNameA);
+    void* const show = Entry(request.owner, "GetOpenFileNameA");
+    if (show == nullptr) return std::nullopt;
+    return RunFileDialog(request, As<FileDialog>(show));
 }
 
 std::optional<std::string> Win32CommonDialogs::GetSaveFileNameA(const FileDialogRequest& request) {
-    return RunFileDialog(request, ::GetSaveFileNameA);
+    void* const show = Entry(request.owner, "GetSaveFileNameA");
+    if (show == nullptr) return std::nullopt;
+    return RunFileDialog(request, As<FileDialog>(show));
 }
 
 std::optional<LogFont> Win32CommonDialogs::ChooseFontA(WindowHandle owner, const LogFont& font,
                                                        std::uint32_t flags) {
+    void* const show = Entry(owner, "ChooseFontA");
+    if (show == nullptr) return std::nullopt;
     LOGFONTA chosen = ToLOGFONTA(font);
     CHOOSEFONTA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -73,7 +114,7 @@ std::optional<LogFont> Win32CommonDialogs::ChooseFontA(WindowHandle owner, const
     dialog.lpLogFont = &chosen;
     // Without CF_INITTOLOGFONTSTRUCT the chooser would ignore the font it starts from.
     dialog.Flags = flags | CF_INITTOLOGFONTSTRUCT;
-    if (!::ChooseFontA(&dialog)) return std::nullopt;
+    if (!As<FontDialog>(show)(&dialog)) return std::nullopt;
     return FromLOGFONTA(chosen);
 }
 
