@@ -1,11 +1,16 @@
 // The panel's buttons, created from the contest file's "Button Map".
 #include "app/QuilloDlg.h"
 #include "store/ButtonDefinition.h"
+#include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
 
 namespace quillo {
 
 void CQuilloDlg::LoadButtons() {
+    LoadButtons(ReadCommandCatalogue(ProfileFile{platform_.profiles, settingsPath}));
+}
+
+void CQuilloDlg::LoadButtons(const CommandCatalogue& catalogue) {
     for (CQuilloButton& button : buttons) {
         if (!button.Exists()) continue;
         RemoveOwnerDrawControl(button.Id());
@@ -24,7 +29,7 @@ void CQuilloDlg::LoadButtons() {
         ++buttonCount;
     }
     RegisterHotkeys();
-    DescribeButtons();
+    DescribeButtons(catalogue);
 }
 
 std::string CQuilloDlg::ParseButtonDefinition(int index, std::string_view definition) {

@@ -54,11 +54,9 @@ LResult CQuilloDlg::OnHotKey(WParam id, LParam) {
     return OnPanelButton(MakeWParam(kFirstButtonId + static_cast<std::uint32_t>(id) - 1, kBnClicked), 0);
 }
 
-void CQuilloDlg::DescribeButtons() {
+void CQuilloDlg::DescribeButtons(const CommandCatalogue& catalogue) {
     if (toolTip_ != 0) platform_.windows.DestroyWindow(toolTip_);
     toolTip_ = platform_.windows.CreateToolTip(Handle());
-    const CommandCatalogue catalogue =
-        ReadCommandCatalogue(ProfileFile{platform_.profiles, settingsPath});
     for (std::uint32_t i = 0; i < buttonCount; ++i) {
         const ButtonDescription description =
             DescribeButton(buttonCommands[i], catalogue, buttonHotkeys[i]);

@@ -16,6 +16,7 @@
 #include "engine/LoggerWindows.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
+#include "store/CommandCatalogue.h"
 #include "store/Profile.h"
 
 namespace quillo {
@@ -73,8 +74,10 @@ public:
     bool PreTranslateMessage(const WindowMessage& message) override;
     bool DestroyWindow() override;
 
-    // Destroys the buttons and creates them again from the contest file's "Button Map".
+    // Destroys the buttons and creates them again from the contest file's "Button Map",
+    // described with the settings file's catalogue (read afresh, or as given).
     void LoadButtons();
+    void LoadButtons(const CommandCatalogue& catalogue);
     // Stores button `index`'s command string and colour; gives back its label.
     std::string ParseButtonDefinition(int index, std::string_view definition);
     // Reads the contest file's layout, places everything and sizes the panel to it.
@@ -86,7 +89,7 @@ public:
     void RegisterHotkeys();
     void ReleaseHotkeys();
     // Each button's tooltip, and the mark of a button whose command string cannot work.
-    void DescribeButtons();
+    void DescribeButtons(const CommandCatalogue& catalogue);
 
     // Refreshes the active radio, the mode, the title, the frames and the DTR line.
     int UpdateActiveRadio();

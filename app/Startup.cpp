@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
+#include "store/RememberingProfiles.h"
 
 namespace quillo {
 
@@ -18,12 +19,17 @@ bool CQuilloDlg::OnInitDialog() {
     settingsPath = paths.settingsPath;
     contestPath = paths.contestPath;
     SeedContestFile(Contest());
-    SeedCommandCatalogue(ProfileFile{platform_.profiles, settingsPath});
+    // Seeding reads or writes every built-in entry, so the tooltips' reading of the
+    // catalogue that follows finds most of it already known.
+    RememberingProfiles remembering(platform_.profiles);
+    const ProfileFile settings{remembering, settingsPath};
+    SeedCommandCatalogue(settings);
+    const CommandCatalogue catalogue = ReadCommandCatalogue(settings);
     OpenPorts();
     FindLoggerWindows(kScanEverything);
 
     AddWindowMenuContestItems();
-    LoadButtons();
+    LoadButtons(catalogue);
     CreateScratchPads();
     LayoutPanel();
     return true;
