@@ -1,16 +1,20 @@
 // press-bench: a button press under Wine, timed from the post of its BN_CLICKED to the
 // arrival of the press's closing command 103 in the stand-in logger's journal; beside it
-// the same trip for a bare post to the logger, and a bare Sleep(50). bench-press.sh runs
-// it beside Quillo.exe and the logger, and takes the medians.
-// Usage: press-bench.exe --panel HWND --button ID --logger HWND --journal PATH [--rounds N]
-// Prints one line a round: press_ms bare_post_ms sleep50_ms.
+// the floor, the same Win32 calls in plain code (Floor.h) timed from their start to their
+// own 103, the same trip for a bare post to the logger, and a bare Sleep(50).
+// bench-press.sh runs it beside Quillo.exe and the logger, and takes the medians.
+// Usage: press-bench.exe --panel HWND --button ID --logger HWND --journal PATH
+//        --mode cw|rtty [--rounds N]
+// Prints one line a round: press_ms bare_post_ms sleep50_ms floor_ms.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "Floor.h"
 #include "JournalTail.h"
 
 namespace {
@@ -28,6 +32,7 @@ struct Options {
     int button = 0;
     HWND logger = nullptr;
     std::string journal;
+    std::optional<bench::FloorMode> mode;
     int rounds = 15;
 };
 
@@ -59,44 +64,86 @@ bool Idle(HWND panel) {
     return SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerTimeoutMs, &result) != 0;
 }
 
-// Milliseconds from a post to the arrival of `entry` in the journal.
-std::optional<double> Trip(bench::JournalTail& journal, HWND window, WPARAM wParam, LPARAM lParam,
+// Milliseconds from the start of `send` to the arrival of `entry` in the journal.
+std::optional<double> Trip(bench::JournalTail& journal, const std::function<bool()>& send,
                            const std::string& entry) {
     const double start = NowMs();
-    if (!PostMessageA(window, WM_COMMAND, wParam, lParam)) return std::nullopt;
+    if (!send()) return std::nullopt;
     const std::optional<long long> arrived = journal.WaitFor(entry, kAnswerTimeoutMs);
     if (!arrived) return std::nullopt;
     // The journal cuts its times to whole milliseconds: the message came within the next.
     return static_cast<double>(*arrived) + 0.5 - start;
 }
 
+std::function<bool()> Post(HWND window, WPARAM wParam, LPARAM lParam) {
+    return [=] { return PostMessageA(window, WM_COMMAND, wParam, lParam) != 0; };
+}
+
+// The floor's stand-in for the panel: always on top with a caption, as the panel is, and
+// clear of the logger's entry windows.
+HWND CreatePanelStandIn() {
+    return CreateWindowExA(WS_EX_TOPMOST, "STATIC", "Quillo floor panel",
+                           WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 900, 300, 60, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+// What the panel's message loop does between presses, for the floor's window.
+void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
 int Measure(const Options& options) {
     bench::JournalTail journal(options.journal);
     const HWND button = GetDlgItem(options.panel, options.button);
+    bench::FloorWindows floor;
+    floor.panel = CreatePanelStandIn();
+    bench::FindFloorWindows(floor);
     if (!journal.IsOpen() || button == nullptr || !IsWindow(options.logger)) {
         std::fprintf(stderr, "press-bench: no journal, button or logger window\n");
         return kNoAnswer;
     }
+    if (floor.panel == nullptr || floor.main != options.logger) {
+        std::fprintf(stderr, "press-bench: the floor finds no window or another logger\n");
+        return kNoAnswer;
+    }
     const std::string gotoEntry = "main WM_COMMAND " + std::to_string(kGotoQso) + " ";
     const std::string bareEntry = "main WM_COMMAND " + std::to_string(kBareCommand) + " ";
+    const auto floorPress = [&] {
+        bench::FloorPress(floor, *options.mode);
+        return true;
+    };
     for (int round = 0; round < options.rounds; ++round) {
         if (!Idle(options.panel)) {
             std::fprintf(stderr, "press-bench: the panel does not answer\n");
             return kNoAnswer;
         }
         const std::optional<double> bare =
-            Trip(journal, options.logger, kBareCommand, 0, bareEntry);
+            Trip(journal, Post(options.logger, kBareCommand, 0), bareEntry);
         const std::optional<double> press =
-            Trip(journal, options.panel, MAKEWPARAM(options.button, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button), gotoEntry);
-        if (!bare || !press) {
+            Trip(journal,
+                 Post(options.panel, MAKEWPARAM(options.button, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(button)),
+                 gotoEntry);
+        // The press ends with the logger put in front: the floor starts after it.
+        const bool idle = Idle(options.panel);
+        Pump();
+        const std::optional<double> floorTrip = Trip(journal, floorPress, gotoEntry);
+        if (!bare || !press || !idle || !floorTrip) {
             std::fprintf(stderr, "press-bench: round %d never reached the journal\n", round);
             return kNoAnswer;
         }
-        std::printf("%.3f %.3f %.3f\n", *press, *bare, SleepMs(kPause));
+        std::printf("%.3f %.3f %.3f %.3f\n", *press, *bare, SleepMs(kPause), *floorTrip);
         std::fflush(stdout);
     }
+    DestroyWindow(floor.panel);
     return 0;
+}
+
+std::optional<bench::FloorMode> ModeOf(const std::string& name) {
+    if (name == "cw") return bench::FloorMode::Cw;
+    if (name == "rtty") return bench::FloorMode::Rtty;
+    return std::nullopt;
 }
 
 HWND HandleOf(const char* text) {
@@ -118,6 +165,8 @@ int main(int argc, char** argv) {
             options.logger = HandleOf(value);
         } else if (name == "--journal") {
             options.journal = value;
+        } else if (name == "--mode") {
+            options.mode = ModeOf(value);
         } else if (name == "--rounds") {
             options.rounds = std::atoi(value);
         } else {
@@ -126,9 +175,9 @@ int main(int argc, char** argv) {
         }
     }
     if (argc % 2 == 0 || options.panel == nullptr || options.logger == nullptr ||
-        options.journal.empty() || options.rounds < 1) {
+        options.journal.empty() || !options.mode || options.rounds < 1) {
         std::fprintf(stderr, "usage: press-bench.exe --panel HWND --button ID --logger HWND "
-                             "--journal PATH [--rounds N]\n");
+                             "--journal PATH --mode cw|rtty [--rounds N]\n");
         return kBadUsage;
     }
     return Measure(options);

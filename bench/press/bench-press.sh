@@ -3,9 +3,11 @@
 # of its closing 103 in the stand-in logger's journal, less the press's two 50 ms pauses
 # (the active radio's refresh, once in the press and once in the discovery that finds the
 # logger); first with radio 0 in CW, then with radio 1 in RTTY, where every press also
-# rescans and orders the RTTY windows. Beside it a bare post's trip to the journal and a
-# bare Sleep(50). Medians of ROUNDS presses (15 unless given). Not a test: timings vary
-# with the machine.
+# rescans and orders the RTTY windows. Beside it the floor: the same Win32 calls in plain
+# code (bench/press/Floor.h), from their start to their own 103, and the press as a ratio
+# to it, whole and beyond the pauses; a bare post's trip to the journal and a bare
+# Sleep(50). Medians of ROUNDS presses (15 unless given), the press and the floor taking
+# turns. Not a test: timings vary with the machine.
 # Usage: bash bench/press/bench-press.sh [ROUNDS]
 set -eu
 cd "$(dirname "$0")/../.."
@@ -38,25 +40,35 @@ median() {
     awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# measure FILE NAME TITLE: times the presses while the panel's title reads TITLE, the
-# focused radio; keeps the samples in FILE.txt and prints their medians under NAME.
+# measure FILE NAME TITLE: times the presses and the floor while the panel's title reads
+# TITLE, the focused radio; keeps the samples in FILE.txt (FILE is also the floor's mode)
+# and prints their medians under NAME.
 measure() {
-  local samples=$E2E_OUT/$1.txt name=$2 title=$3 press bare pause
+  local samples=$E2E_OUT/$1.txt mode=$1 name=$2 title=$3 press bare pause floor
   e2e_wait --hwnd "$panel" title "$title" || e2e_fail "the panel's title is not '$title'"
   (cd "$run" && wine press-bench.exe --panel "$panel" --button "$f2_button" --logger "$logger" \
-    --journal journal.txt --rounds "$rounds") >"$samples" 2>"$samples.err" {E2E_LOCK}>&- ||
+    --journal journal.txt --mode "$mode" --rounds "$rounds") >"$samples" 2>"$samples.err" \
+    {E2E_LOCK}>&- ||
     e2e_fail "the benchmark failed: $(cat "$samples.err")"
   e2e_wait --hwnd "$panel" title "$title" || e2e_fail "the focus left '$title' during the presses"
   press=$(median 1 "$samples")
   bare=$(median 2 "$samples")
   pause=$(median 3 "$samples")
-  awk -v name="$name" -v press="$press" -v bare="$bare" -v pause="$pause" 'BEGIN {
+  floor=$(median 4 "$samples")
+  awk -v name="$name" -v press="$press" -v bare="$bare" -v pause="$pause" -v floor="$floor" '
+  function ratio(a, b) { return b > 0 ? sprintf("%8.2f", a / b) : "     n/a" }
+  BEGIN {
     printf "  %s\n", name
     printf "    %-56s %8.1f ms\n", "post of BN_CLICKED to 103 in the journal", press
     printf "    %-56s %8.1f ms\n", "less the two 50 ms pauses: the press overhead", press - 100
     printf "    %-56s %8.1f ms\n", "less two measured Sleep(50) and a bare post trip", press - 2 * pause - bare
     printf "    %-56s %8.1f ms\n", "a bare post to the logger, to its journal line", bare
     printf "    %-56s %8.1f ms\n", "Sleep(50) alone", pause
+    printf "    %-56s %8.1f ms\n", "floor: the same calls in plain code, start to 103", floor
+    printf "    %-56s %8.1f ms\n", "floor less two measured Sleep(50)", floor - 2 * pause
+    printf "    %-56s %s\n", "ratio press / floor, whole trip", ratio(press, floor)
+    printf "    %-56s %s\n", "ratio press / floor, beyond two measured Sleep(50)",
+      ratio(press - 2 * pause, floor - 2 * pause)
   }'
 }
 
