@@ -1,11 +1,12 @@
 // config-bench: Quillo's configuration dialog opened from the window menu under Wine,
 // timed from the post of WM_SYSCOMMAND 1002 to the dialog shown and then painted; beside
-// it the About box (0x10), timed the same way. Each is closed again (Cancel, OK) and the
-// panel has reloaded before the next opening. bench-config.sh runs it beside Quillo.exe
-// with its default eight buttons, and takes the medians.
-// Usage: config-bench.exe --panel HWND [--rounds N]
-// Prints one line a round: configuration_shown_ms configuration_painted_ms about_shown_ms
-// about_painted_ms.
+// it the same dialog opened by config-floor.exe, asked the same way, and the About box
+// (0x10). Each is closed again (Cancel, OK) and its program has handled what followed
+// before the next opening. bench-config.sh runs it beside Quillo.exe with its default
+// eight buttons and the floor reading the same contest file, and takes the medians.
+// Usage: config-bench.exe --panel HWND --floor HWND [--rounds N]
+// Prints one line a round: configuration_shown_ms configuration_painted_ms floor_shown_ms
+// floor_painted_ms about_shown_ms about_painted_ms.
 #include <windows.h>
 
 #include <cstdio>
@@ -52,7 +53,7 @@ struct Search {
     HWND found;
 };
 
-// The shown top-level window of the panel's process with this title.
+// The shown top-level window of this process with this title.
 HWND FindShown(DWORD pid, const char* title) {
     Search search{pid, title, nullptr};
     EnumWindows(
@@ -115,17 +116,21 @@ bool WaitUntil(Condition done) {
     return true;
 }
 
-// Returns once the panel has handled everything before: a closed dialog's reload is over.
-bool Idle(HWND panel) {
+// Returns once the window has handled everything before: a closed dialog's reload is over.
+bool Idle(HWND window) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutA(panel, WM_NULL, 0, 0, SMTO_NORMAL,
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL,
                                static_cast<UINT>(kLimitMs), &result) != 0;
 }
 
-std::optional<Timing> Open(HWND panel, DWORD pid, const Dialog& dialog) {
-    if (!Idle(panel)) return std::nullopt;
+// The dialog asked of `owner` (the panel or the floor's window), which its process shows,
+// once both programs are idle: the one timed shares the machine with the other.
+std::optional<Timing> Open(HWND owner, const Dialog& dialog, HWND panel, HWND floor) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(owner, &pid);
+    if (!Idle(panel) || !Idle(floor)) return std::nullopt;
     const double start = NowMs();
-    if (!PostMessageA(panel, WM_SYSCOMMAND, dialog.command, 0)) return std::nullopt;
+    if (!PostMessageA(owner, WM_SYSCOMMAND, dialog.command, 0)) return std::nullopt;
     HWND window = nullptr;
     if (!WaitUntil([&] { return (window = FindShown(pid, dialog.title)) != nullptr; })) {
         return std::nullopt;
@@ -140,21 +145,23 @@ std::optional<Timing> Open(HWND panel, DWORD pid, const Dialog& dialog) {
     return Timing{shown, painted};
 }
 
-int Measure(HWND panel, int rounds) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(panel, &pid);
+int Measure(HWND panel, HWND floor, int rounds) {
     // Round 0 is not printed: Wine's first dialog of a kind loads what later ones reuse.
+    // The panel's reload after its configuration dialog is part of its handling of the
+    // command, so the idle panel has finished it before the About box.
     for (int round = 0; round <= rounds; ++round) {
-        const std::optional<Timing> configuration = Open(panel, pid, kConfiguration);
-        const std::optional<Timing> about = Open(panel, pid, kAbout);
-        if (!configuration || !about) {
+        const std::optional<Timing> floorConfiguration = Open(floor, kConfiguration, panel, floor);
+        const std::optional<Timing> configuration = Open(panel, kConfiguration, panel, floor);
+        const std::optional<Timing> about = Open(panel, kAbout, panel, floor);
+        if (!configuration || !floorConfiguration || !about) {
             std::fprintf(stderr, "config-bench: round %d: a dialog did not show, paint or close "
                                  "within %.0f ms\n", round, kLimitMs);
             return kNoAnswer;
         }
         if (round == 0) continue;
-        std::printf("%.3f %.3f %.3f %.3f\n", configuration->shownMs, configuration->paintedMs,
-                    about->shownMs, about->paintedMs);
+        std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", configuration->shownMs,
+                    configuration->paintedMs, floorConfiguration->shownMs,
+                    floorConfiguration->paintedMs, about->shownMs, about->paintedMs);
         std::fflush(stdout);
     }
     return 0;
@@ -164,12 +171,17 @@ int Measure(HWND panel, int rounds) {
 
 int main(int argc, char** argv) {
     HWND panel = nullptr;
+    HWND floor = nullptr;
     int rounds = 15;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
+        const auto handle = [&] {
+            return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[i + 1], nullptr, 0)));
+        };
         if (name == "--panel") {
-            const auto handle = static_cast<UINT_PTR>(std::strtoull(argv[i + 1], nullptr, 0));
-            panel = reinterpret_cast<HWND>(handle);
+            panel = handle();
+        } else if (name == "--floor") {
+            floor = handle();
         } else if (name == "--rounds") {
             rounds = std::atoi(argv[i + 1]);
         } else {
@@ -177,9 +189,9 @@ int main(int argc, char** argv) {
             return kBadUsage;
         }
     }
-    if (argc % 2 == 0 || !IsWindow(panel) || rounds < 1) {
-        std::fprintf(stderr, "usage: config-bench.exe --panel HWND [--rounds N]\n");
+    if (argc % 2 == 0 || !IsWindow(panel) || !IsWindow(floor) || rounds < 1) {
+        std::fprintf(stderr, "usage: config-bench.exe --panel HWND --floor HWND [--rounds N]\n");
         return kBadUsage;
     }
-    return Measure(panel, rounds);
+    return Measure(panel, floor, rounds);
 }
