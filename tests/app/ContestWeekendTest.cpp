@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,9 @@ TEST_F(ContestWeekendTest, FortyEightHoursLeaveTheDesktopAsTheyFoundIt) {
         });
         panel.DoModal();
     }
+    // The figures beside the test's name in the log, for whoever follows them over time.
+    std::cout << "weekend: " << tally.polls << " polls; live at start: " << start
+              << "; at the end: " << end << "; panel gone: " << desk.Live() << "\n";
     // A poll every half second of the 48 hours.
     EXPECT_GE(tally.polls, 2u * 3600 * kHours);
     EXPECT_EQ(tally.wizards, 16u);   // hours 0, 3, ... 45
