@@ -47,11 +47,11 @@ e2e_begin() {
   quillo_wine_server_keep {E2E_LOCK}>&-
 }
 
-# e2e_bench_begin NAME TARGET... -- ARGUMENTS...: what a benchmark under Wine does first,
-# from the top of the source tree: installs what is missing, runs the calling script again
-# with ARGUMENTS under tini, builds TARGET... and the driver with the windows preset, keeps
-# the build folder in E2E_BUILD, and begins a run called NAME on the e2e tests' prefix,
-# whose run lock keeps tests and benchmarks apart.
+# e2e_bench_begin NAME TARGET... -- ARGUMENTS...: what a benchmark or a long session under
+# Wine does first, from the top of the source tree: installs what is missing, runs the
+# calling script again with ARGUMENTS under tini, builds TARGET... and the driver with the
+# windows preset, keeps the build folder in E2E_BUILD, and begins a run called NAME on the
+# e2e tests' prefix, whose run lock keeps tests and benchmarks apart.
 e2e_bench_begin() {
   local name=$1 targets=()
   shift
