@@ -63,7 +63,8 @@ press_f2() {
   while [ "$left" -gt 0 ]; do
     batch=$((left < 10 ? left : 10))
     for ((i = 0; i < batch; i++)); do
-      e2e_driver command --hwnd "$panel" "$f2_button" || e2e_fail "could not press [F2]"
+      e2e_driver command --hwnd "$panel" "$f2_button" ||
+        e2e_fail "could not press [F2] after $((pressed + i)) presses: the driver ended with code $?"
     done
     target=$((target + batch))
     e2e_poll 60 gotos_reach "$target" || e2e_fail "presses went missing: $(gotos) of $target arrived"
