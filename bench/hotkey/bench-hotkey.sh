@@ -15,16 +15,11 @@ rounds=${1:-15}
 . tests/e2e/lib.sh
 . tests/e2e/helpers/quillo.sh
 e2e_bench_begin bench-hotkey Quillo standin-logger -- "$@"
-build=$E2E_BUILD
-run=$E2E_OUT/run
-mkdir -p "$run"
-cp "$build/app/Quillo.exe" "$build/tools/standin-logger/standin-logger.exe" "$run/"
-journal=$run/journal.txt
-logger_title='contest.wl - WriteLog'
+quillo_run_folder "$E2E_BUILD/app/Quillo.exe" "$E2E_BUILD/tools/standin-logger/standin-logger.exe"
 
 start_logger "$run" --status0='14025 CW' --focus=0 --rtty=0
 # The default buttons, clear of the logger's entry windows; button 4 is "[F2]".
-printf '%s\r\n' '[Locations]' xstart=700 ystart=500 '[Hotkeys]' button04=Ctrl+Alt+2 >"$run/Quillo.ini"
+write_settings '[Locations]' xstart=700 ystart=500 '[Hotkeys]' button04=Ctrl+Alt+2
 start_panel "$run"
 expect_panel_title '14025 CW'
 ! e2e_driver find --exe Quillo.exe --title 'Quillo - Hotkeys' >/dev/null 2>&1 ||

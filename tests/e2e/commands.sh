@@ -15,7 +15,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 begin_quillo_run commands "$1" "$2" "$3"
 logs=$E2E_OUT/logs
-logger_title='contest.wl - WriteLog'
 
 # --- The logger, then the panel ---------------------------------------------------------
 # The log in the run's own folder: snapshots of earlier runs cannot be mistaken for ours.
@@ -25,8 +24,8 @@ start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=1 \
 # A first start with two buttons of our own after the eight defaults that the panel adds,
 # and pad A on. At (700, 500), clear of the logger's entry windows, whose corner pixels
 # tell the panel which radio has the focus.
-printf '%s\n' '[Locations]' xstart=700 ystart=500 scratchpadA=1 \
-  '[Button Map]' 'Button08=CQ TEST|CQ' 'Button09=<35>|Snap' | sed 's/$/\r/' >"$run/Quillo.ini"
+write_settings '[Locations]' xstart=700 ystart=500 scratchpadA=1 \
+  '[Button Map]' 'Button08=CQ TEST|CQ' 'Button09=<35>|Snap'
 start_panel "$run"
 # The title shows the focused radio once the start-up discovery has run.
 e2e_wait --hwnd "$panel" title '7025 FSK' || e2e_fail "the panel did not find radio 1 in RTTY"

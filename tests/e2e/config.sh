@@ -227,13 +227,7 @@ expect_panel "after the drags" 3 90 50 "${dragged_labels[@]}"
 
 # --- The font chooser ----------------------------------------------------------------------
 open_configuration Font
-dialog click --child 1030 || e2e_fail "could not press Font"
-e2e_wait --exe Quillo.exe --title Font || e2e_fail "Font opened no font chooser"
-font() {
-  local command=$1
-  shift
-  e2e_driver "$command" --exe Quillo.exe --title Font "$@"
-}
+open_font_chooser
 # The first face the chooser lists in bold: the list is the machine's fonts.
 mapfile -t faces < <(font entries --child 1136)
 face=
@@ -248,8 +242,7 @@ done
 [ -n "$face" ] || e2e_fail "the font chooser offers no face in bold: ${faces[*]}"
 font choose --child 1137 Bold && font choose --child 1138 12 ||
   e2e_fail "could not choose Bold and 12 points"
-font click --child 1 || e2e_fail "could not press OK in the font chooser"
-e2e_wait --hidden --exe Quillo.exe --title Font gone || e2e_fail "the font chooser stayed"
+close_font_chooser
 close_configuration 1
 # 12 points at Wine's 96 dots an inch: a character height of 16 pixels.
 expect_sections "after the font chooser" "$ini" "$dragged_buttons" \
@@ -339,13 +332,11 @@ frame_radio0='FE FE 00 56 00 00 50 02 14 00 FD'
 # Frames go out only while a logger shows radio 0's frequency. No Rttyrite windows: the
 # panel stands clear of the logger's windows.
 start_logger "$right" --status0='14025 CW' --focus=0 --rtty=0
-printf '%s\r\n' '[Locations]' xstart=700 ystart=500 PortA=COM3: PollRate=500 >"$right/Quillo.ini"
 ini=$right/Quillo.ini
+write_settings '[Locations]' xstart=700 ystart=500 PortA=COM3: PollRate=500
 start_panel "$right"
 expect_panel_title '14025 CW'
-e2e_serial_flush COM3
-e2e_poll "$E2E_LIMIT" e2e_serial_repeats COM3 "$frame_radio0" 2 ||
-  e2e_fail "COM3 before the right click: saw '$(e2e_serial_bytes COM3 | cut -c 1-200)'"
+expect_frames COM3 "$frame_radio0"
 
 read -r left top < <(e2e_driver rect --hwnd "$panel" | awk '$1 == "window" { print $2, $3 }')
 timeout 5 xdotool mousemove $((left + 60)) $((top + 10)) click 3

@@ -16,16 +16,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 begin_quillo_run hotkeys "$1" "$2" "$3"
 dialog_title='Quillo Configuration'
-logger_title='contest.wl - WriteLog'
 box_title='Quillo - Hotkeys'
 
 # contest_file HOTKEY...: Quillo.ini as the contest file: eight buttons, button 6 with a
 # macro that does not exist, clear of the logger's entry windows, and these "Hotkeys" lines.
 contest_file() {
-  printf '%s\r\n' '[Locations]' xstart=700 ystart=500 rows=2 width=100 height=50 \
+  write_settings '[Locations]' xstart=700 ystart=500 rows=2 width=100 height=50 \
     '[Button Map]' 'Button00=[F10]|F10 xchg' 'Button01=[F11]|F11 cq' 'Button02=[F3]|F3 qrz' \
     'Button03=<12>|Enter' 'Button04=[F2]|F2 call' 'Button05=[F4]|F4 sp' 'Button06=<999>|Old' \
-    'Button07={195}{101}|Map' '[Hotkeys]' "$@" >"$ini"
+    'Button07={195}{101}|Map' '[Hotkeys]' "$@"
 }
 
 # What a press of button 3, "<12>", sends: Enter to the focused entry window between two

@@ -16,22 +16,16 @@ openings=${2:-200}
 polls=${3:-10000}
 allowed=${4:-8}
 
-bash tools/setup.sh
-. tools/wine-env.sh
-quillo_under_tini "$0" "$@"
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target Quillo standin-logger quillo-driver >/dev/null
-build=$PWD/build/windows
-
 . tests/e2e/lib.sh
-. tests/e2e/scene.sh
+. tests/e2e/helpers/quillo.sh
 # The e2e tests' prefix; the run lock keeps tests and this run apart.
-e2e_begin leaks "$build/tests/e2e" "$build/tests/e2e/driver/quillo-driver.exe"
+e2e_bench_begin leaks Quillo standin-logger -- "$@"
+quillo_run_folder "$E2E_BUILD/app/Quillo.exe" "$E2E_BUILD/tools/standin-logger/standin-logger.exe"
 e2e_serial_ports COM3
-scene_begin "$build/app/Quillo.exe" "$build/tools/standin-logger/standin-logger.exe"
 f2_button=1104
-config_title='Quillo Configuration'
+dialog_title='Quillo Configuration'
+# The eight default buttons in two rows of 100 x 50, as the settings file below has them.
+preview_layout='8 2 100 50'
 frame_bytes=11
 started=$(e2e_now_ms)
 
@@ -58,18 +52,19 @@ polls_so_far() {
 }
 
 # --- Presses ------------------------------------------------------------------------------
-gotos() { grep -c '^main WM_COMMAND 103 ' "$run/journal.txt" || true; }
+gotos() { grep -c '^main WM_COMMAND 103 ' "$journal" || true; }
 gotos_reach() { [ "$(gotos)" -ge "$1" ]; }
 
-# press N: N presses of "[F2]", posted ten at a time; each batch waits for the logger's
+# press_f2 N: N presses of "[F2]", posted ten at a time; each batch waits for the logger's
 # journal to hold every press's closing 103.
-press() {
+press_f2() {
   local left=$1 batch i target
   target=$(gotos)
   while [ "$left" -gt 0 ]; do
     batch=$((left < 10 ? left : 10))
     for ((i = 0; i < batch; i++)); do
-      e2e_driver command --hwnd "$panel" "$f2_button" || e2e_fail "could not press [F2]"
+      e2e_driver command --hwnd "$panel" "$f2_button" ||
+        e2e_fail "could not press [F2] after $((pressed + i)) presses: the driver ended with code $?"
     done
     target=$((target + batch))
     e2e_poll 60 gotos_reach "$target" || e2e_fail "presses went missing: $(gotos) of $target arrived"
@@ -79,77 +74,37 @@ press() {
 }
 
 # --- The configuration dialog -----------------------------------------------------------------
-# window_of TITLE: the handle of Quillo.exe's shown window titled TITLE, once it is there.
-window_of() {
-  e2e_wait --exe Quillo.exe --title "$1" >&2 || e2e_fail "no window '$1'"
-  e2e_driver find --exe Quillo.exe --title "$1" | head -n 1 | cut -f 1
-}
-
-# closed TITLE: waits until Quillo.exe has no window titled TITLE, shown or hidden.
-closed() {
-  e2e_wait --hidden --exe Quillo.exe --title "$1" gone >&2 || e2e_fail "the window '$1' stayed"
-}
-
-# preview_point DIALOG: a point inside the third preview button, on the screen. The
-# preview lays the buttons out centred in the area 20 pixels in from the dialog's left and
-# bottom edges and from the preview frame's top and right; two rows of four put the
-# area's centre on the corner of buttons 1, 2, 5 and 6, and 10 pixels up and to the
-# right of it lies button 2.
-preview_point() {
-  local client frame
-  client=$(e2e_driver rect --hwnd "$1" | awk '$1 == "client" { print $2, $3, $4, $5 }')
-  frame=$(e2e_driver rect --hwnd "$1" --child 1022 | awk '$1 == "window" { print $3, $4 }')
-  awk -v c="$client" -v f="$frame" 'BEGIN {
-    split(c, cl, " "); split(f, fr, " ")
-    left = cl[1] + 20; bottom = cl[2] + cl[4] - 20; top = fr[1] + 20; right = fr[2] - 20
-    printf "%d %d\n", (left + right) / 2 + 10, (top + bottom) / 2 - 10 }'
-}
-
-# wizard_enabled DIALOG: whether the Command Wizard button (1024) is enabled.
-wizard_enabled() {
-  local style
-  style=$(e2e_driver children --hwnd "$1" | awk -F '\t' '$1 == 1024 { print $3 }')
-  [ -n "$style" ] && (((style & 0x08000000) == 0))  # WS_DISABLED
-}
-
-# run_wizard DIALOG POINT: selects the button at POINT with a real click, opens the
-# Command Wizard and cancels it.
+# run_wizard: selects button 2 in the preview with a real click, opens the Command Wizard
+# and cancels it.
 run_wizard() {
-  local wizard
-  timeout 5 xdotool mousemove $2 click 1
-  e2e_poll "$E2E_LIMIT" wizard_enabled "$1" ||
-    e2e_fail "a click at $2 selected no button in the preview"
-  e2e_driver command --hwnd "$1" 1024
-  wizard=$(window_of 'Command Wizard')
-  e2e_driver command --hwnd "$wizard" 2
-  closed 'Command Wizard'
+  select_button 2 '[F3]'
+  open_wizard
+  e2e_driver click --exe Quillo.exe --title 'Command Wizard' --child 2 ||
+    e2e_fail "could not press Cancel in the Command Wizard"
+  e2e_wait --hidden --exe Quillo.exe --title 'Command Wizard' gone ||
+    e2e_fail "the Command Wizard stayed after Cancel"
 }
 
-# change_font DIALOG SIZE: the Font button, then the SIZE-th entry of Wine's size list
-# (combo box 1138) and OK.
+# change_font SIZE: the SIZE-th entry of the font chooser's size list (combo box 1138),
+# then OK.
 change_font() {
-  local font
-  e2e_driver command --hwnd "$1" 1030
-  font=$(window_of Font)
-  # CB_SETCURSEL; the dialog reads the size from the combo box's text at OK.
-  e2e_driver post --hwnd "$font" --child 1138 0x014E "$2"
-  e2e_driver command --hwnd "$font" 1
-  closed Font
+  open_font_chooser
+  # CB_SETCURSEL; the chooser reads the size from the combo box's text at OK.
+  font post --child 1138 0x014E "$1" || e2e_fail "could not pick size $1 in the font chooser"
+  close_font_chooser
 }
 
-# open_configuration N: the N-th opening, from the window menu, preview painted.
-open_configuration() {
-  local dialog point
-  e2e_driver post --hwnd "$panel" WM_SYSCOMMAND 1002
-  dialog=$(window_of "$config_title")
-  point=$(preview_point "$dialog")
-  # The preview's buttons are white inside: painted once that point is.
+# configuration_round N: the N-th opening from the window menu, its preview painted, closed
+# by OK or Cancel in turn.
+configuration_round() {
+  local point
+  open_configuration "opening $1"
+  point=$(cell_blank 2)
   e2e_wait pixel $point ffffff >/dev/null || e2e_fail "the preview was not painted at $point"
-  if [ $(($1 % 5)) = 1 ]; then run_wizard "$dialog" "$point"; fi
-  if [ $(($1 % 5)) = 3 ]; then change_font "$dialog" $(($1 / 5 % 2 + 1)); fi
+  if [ $(($1 % 5)) = 1 ]; then run_wizard; fi
+  if [ $(($1 % 5)) = 3 ]; then change_font $(($1 / 5 % 2 + 1)); fi
   # 1 OK, 2 Cancel.
-  e2e_driver command --hwnd "$dialog" $(($1 % 2 + 1))
-  closed "$config_title"
+  close_configuration $(($1 % 2 + 1))
   opened=$((opened + 1))
 }
 
@@ -160,27 +115,28 @@ report() {
     "$(count_of user "$2")" "$(count_of handles "$2")"
 }
 
-start_logger 0
-start_quillo 'PortA=COM3:
-PollRate=50'
-panel=$(panel_handle)
-expect_title "$panel" '14025 CW'
+start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=0 --rtty=0
+# Clear of the logger's entry windows, whose corner pixels tell the panel the focus.
+write_settings '[Locations]' xstart=700 ystart=500 rows=2 width=100 height=50 PortA=COM3: \
+  PollRate=50
+start_panel "$run"
+expect_panel_title '14025 CW'
 pressed=0
 opened=0
 at_start=$(counts)
 
 # Whatever is made once and then kept (Wine's caches, the common dialogs' first load) is
 # made here, before the counts that are compared.
-press 10
-for n in 1 2 3 4; do open_configuration "$n"; done
+press_f2 10
+for n in 1 2 3 4; do configuration_round "$n"; done
 pressed=0
 opened=0
 e2e_serial_flush COM3
 before=$(counts)
 
-press "$presses"
+press_f2 "$presses"
 after_presses=$(counts)
-for ((n = 1; n <= openings; n++)); do open_configuration "$n"; done
+for ((n = 1; n <= openings; n++)); do configuration_round "$n"; done
 after_openings=$(counts)
 polls_reach() { [ "$(polls_so_far)" -ge "$polls" ]; }
 e2e_poll 3600 polls_reach || e2e_fail "only $(polls_so_far) polls in an hour"
@@ -198,6 +154,6 @@ for kind in gdi user handles; do
   growth=$(($(count_of "$kind" "$after") - $(count_of "$kind" "$before")))
   [ "$growth" -le "$allowed" ] || e2e_fail "$kind grew by $growth (allowed $allowed)"
 done
-close_quillo "$panel"
+quit_quillo
 e2e_stop logger
 echo "leaks: no count grew by more than $allowed"

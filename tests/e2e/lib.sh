@@ -47,11 +47,11 @@ e2e_begin() {
   quillo_wine_server_keep {E2E_LOCK}>&-
 }
 
-# e2e_bench_begin NAME TARGET... -- ARGUMENTS...: what a benchmark under Wine does first,
-# from the top of the source tree: installs what is missing, runs the calling script again
-# with ARGUMENTS under tini, builds TARGET... and the driver with the windows preset, keeps
-# the build folder in E2E_BUILD, and begins a run called NAME on the e2e tests' prefix,
-# whose run lock keeps tests and benchmarks apart.
+# e2e_bench_begin NAME TARGET... -- ARGUMENTS...: what a benchmark or a long session under
+# Wine does first, from the top of the source tree: installs what is missing, runs the
+# calling script again with ARGUMENTS under tini, builds TARGET... and the driver with the
+# windows preset, keeps the build folder in E2E_BUILD, and begins a run called NAME on the
+# e2e tests' prefix, whose run lock keeps tests and benchmarks apart.
 e2e_bench_begin() {
   local name=$1 targets=()
   shift
@@ -168,9 +168,20 @@ e2e_stop() {
 }
 
 # e2e_driver COMMAND [OPTIONS] [WORDS]: runs quillo-driver.exe (see its usage); its
-# output is what it read, its exit code whether the window or condition was there.
+# output is what it read, its exit code whether the window or condition was there. Now and
+# then Wine 8 finds the address of a new process's shared user data taken and ends it with
+# code 1 before any of its code runs, saying so only on its err channel: such a run is
+# started again, up to three times.
 e2e_driver() {
-  wine "$E2E_DRIVER" "$@" {E2E_LOCK}>&-
+  local errors=$E2E_OUT/driver-$BASHPID.err status attempt
+  for attempt in 1 2 3; do
+    status=0
+    WINEDEBUG=-all,err+virtual wine "$E2E_DRIVER" "$@" 2>"$errors" {E2E_LOCK}>&- || status=$?
+    [ "$status" != 0 ] && grep -q 'failed to map the shared user data' "$errors" || break
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+  return "$status"
 }
 
 # e2e_wait [OPTIONS] CONDITION...: the driver's wait with the run's limit.

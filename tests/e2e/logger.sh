@@ -11,12 +11,11 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-. "$here/scene.sh"
+. "$here/helpers/quillo.sh"
 
-e2e_begin logger "$PWD" "$1"
+begin_quillo_run logger "$1" "$2" "$3"
 e2e_serial_watch_dtr "$4"
 e2e_serial_ports COM3 COM4 COM5
-scene_begin "$2" "$3"
 
 frame_radio0='FE FE 00 56 00 00 50 02 14 00 FD'
 frame_radio1='FE FE 00 56 00 00 50 02 07 00 FD'
@@ -32,38 +31,39 @@ expect_dtr() {
     e2e_fail "$1: expected DTR $2, the line stayed $(e2e_serial_dtr "$1")"
 }
 
+# logger_and_settings FOCUS LOCATION...: the stand-in logger with the focus on radio FOCUS,
+# and a new settings file for Quillo.exe, which is its contest file on a first start,
+# holding these Locations keys ("key=value"). The panel stands at (700, 500), clear of the
+# logger's entry windows: an always-on-top window over one of their corners would be what
+# the focus test reads.
+logger_and_settings() {
+  start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus="$1" --rtty=0
+  write_settings '[Locations]' xstart=700 ystart=500 "${@:2}"
+}
+
 # --- Every port there, DTR asserted for radio 0 -------------------------------------------
-start_logger 0
-start_quillo 'PortA=COM3:
-PortB=COM4:
-PortAB=COM5:
-PollRate=500
-ReverseAB=0'
-panel=$(panel_handle)
-expect_title "$panel" '14025 CW'
+logger_and_settings 0 PortA=COM3: PortB=COM4: PortAB=COM5: PollRate=500 ReverseAB=0
+start_panel "$run"
+expect_panel_title '14025 CW'
 expect_frames COM3 "$frame_radio0"
 expect_frames COM4 "$frame_radio1"
 expect_dtr COM5 1
 
 # Both frequencies go out whichever radio has the focus.
 move_focus VK_DOWN
-expect_title "$panel" '7025 FSK'
+expect_panel_title '7025 FSK'
 expect_dtr COM5 0
 expect_frames COM3 "$frame_radio0"
 expect_frames COM4 "$frame_radio1"
 
 e2e_driver post --exe standin-logger.exe --title "$logger_title" WM_CLOSE
 e2e_exit_code logger code || e2e_fail "the stand-in logger did not end on WM_CLOSE"
-expect_title "$panel" 'No Entry Window'
-close_quillo "$panel"
+expect_panel_title 'No Entry Window'
+quit_quillo
 
 # --- Port A missing, ReverseAB: DTR asserted for radio 1 ----------------------------------
-start_logger 1
-start_quillo "PortA=$missing_port
-PortB=COM4:
-PortAB=COM5:
-PollRate=500
-ReverseAB=1"
+logger_and_settings 1 "PortA=$missing_port" PortB=COM4: PortAB=COM5: PollRate=500 ReverseAB=1
+e2e_start quillo "$run" Quillo.exe
 e2e_wait --exe Quillo.exe --title "$port_caption" || e2e_fail "no message box '$port_caption'"
 e2e_driver children --exe Quillo.exe --title "$port_caption" | cut -f 8 | grep -qxF "$port_message" ||
   e2e_fail "the message box does not say '$port_message': $(e2e_driver children --exe Quillo.exe --title "$port_caption")"
@@ -71,20 +71,20 @@ e2e_driver children --exe Quillo.exe --title "$port_caption" | cut -f 8 | grep -
 e2e_driver command --exe Quillo.exe --title "$port_caption" 1 ||
   e2e_fail "could not press OK in the message box"
 e2e_wait --hidden --exe Quillo.exe --title "$port_caption" gone || e2e_fail "the message box stayed"
-panel=$(panel_handle)
-expect_title "$panel" '7025 FSK'
+find_panel
+expect_panel_title '7025 FSK'
 expect_frames COM4 "$frame_radio1"
 expect_dtr COM5 1
 move_focus VK_UP
-expect_title "$panel" '14025 CW'
+expect_panel_title '14025 CW'
 expect_dtr COM5 0
 
 # The device on port B goes away: its writes fail, and the poll goes on.
 e2e_serial_stop COM4
 move_focus VK_DOWN
-expect_title "$panel" '7025 FSK'
+expect_panel_title '7025 FSK'
 expect_dtr COM5 1
 e2e_running quillo || e2e_fail "Quillo.exe ended once port B's device went away"
-close_quillo "$panel"
+quit_quillo
 e2e_stop logger
 echo "logger: frames, title, DTR and the port message as expected"

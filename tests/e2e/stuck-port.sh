@@ -9,11 +9,10 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-. "$here/scene.sh"
+. "$here/helpers/quillo.sh"
 
-e2e_begin stuck-port "$PWD" "$1"
+begin_quillo_run stuck-port "$1" "$2" "$3"
 e2e_serial_ports COM3
-scene_begin "$2" "$3"
 frame_radio0='FE FE 00 56 00 00 50 02 14 00 FD'
 f2_button=1104
 reader=$(e2e_pid socat-COM3)
@@ -22,26 +21,17 @@ pty=$(cat "$E2E_OUT/serial/COM3.pty")
 # A stopped process takes no signal but KILL: the reader reads again before the run ends.
 trap 'kill -CONT "$reader" 2>/dev/null || true; e2e_end' EXIT
 
-# press_reaches_logger: presses "[F2]" and waits for its closing 103 in the logger's journal.
-press_reaches_logger() {
-  local before
-  before=$(grep -c '^main WM_COMMAND 103 ' "$run/journal.txt" || true)
-  e2e_driver command --hwnd "$panel" "$f2_button" || e2e_fail "could not press [F2]"
-  pressed() { [ "$(grep -c '^main WM_COMMAND 103 ' "$run/journal.txt" || true)" -gt "$before" ]; }
-  e2e_poll "$E2E_LIMIT" pressed || e2e_fail "the press of [F2] never reached the logger"
-}
-
 # reader_caught_up: the capture ends with a whole frame, after the bytes that filled the
 # buffer while the reader was stopped.
 reader_caught_up() {
   [[ "$(e2e_serial_bytes COM3)" == *"$frame_radio0" ]]
 }
 
-start_logger 0
-start_quillo 'PortA=COM3:
-PollRate=200'
-panel=$(panel_handle)
-expect_title "$panel" '14025 CW'
+start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=0 --rtty=0
+# Clear of the logger's entry windows, whose corner pixels tell the panel the focus.
+write_settings '[Locations]' xstart=700 ystart=500 PortA=COM3: PollRate=200
+start_panel "$run"
+expect_panel_title '14025 CW'
 expect_frames COM3 "$frame_radio0"
 
 # The reader stops; writing into the pty until the write would block fills its buffer.
@@ -52,15 +42,16 @@ timeout 2 dd if=/dev/zero of="$pty" bs=1 2>/dev/null || filled=$?
 e2e_expect "dd's exit code filling the pty" 124 "$filled"
 
 move_focus VK_DOWN
-expect_title "$panel" '7025 FSK'
-press_reaches_logger
+expect_panel_title '7025 FSK'
+press "$f2_button" '[F2] while port A does not read' 'main WM_COMMAND 73716 0x00000000
+main WM_COMMAND 103 0x00000000'
 move_focus VK_UP
-expect_title "$panel" '14025 CW'
+expect_panel_title '14025 CW'
 
 kill -CONT "$reader"
 e2e_poll "$E2E_LIMIT" reader_caught_up ||
   e2e_fail "the frames did not come back once the reader read again"
 expect_frames COM3 "$frame_radio0"
-close_quillo "$panel"
+quit_quillo
 e2e_stop logger
 echo "stuck-port: the panel answered while port A's device did not read, and the frames came back"

@@ -46,9 +46,9 @@ double_click() {
 # --- The logger, then a panel of four buttons --------------------------------------------
 start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=0 --rtty=0
 # Button 0 written with F2's command number; clear of the logger's entry windows.
-printf '%s\r\n' '[Locations]' xstart=700 ystart=500 rows=1 width=100 height=50 \
+write_settings '[Locations]' xstart=700 ystart=500 rows=1 width=100 height=50 \
   '[Button Map]' 'Button00=[73716]|Call' 'Button01=[F11]|CQ' 'Button02=<12>|Enter' \
-  'Button03={195}{101}|Map' >"$ini"
+  'Button03={195}{101}|Map'
 start_panel "$run"
 expect_panel_title '14025 CW'
 
@@ -56,8 +56,7 @@ expect_panel_title '14025 CW'
 open_configuration Wizard
 preview_layout="4 1 100 50"
 select_button 0 '[F2]'
-dialog click --child 1024 || e2e_fail "could not press Command Wizard"
-e2e_wait --exe Quillo.exe --title "$wizard_title" || e2e_fail "Command Wizard opened no wizard"
+open_wizard
 expect_wizard_text '[F2]'
 # The function keys as the catalogue names them, in the list's sorted order.
 function_keys=$(printf '%s\n' F{2..11} SF{2..11} | LC_ALL=C sort | paste -sd '|')

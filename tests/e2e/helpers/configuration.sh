@@ -1,8 +1,9 @@
 # Sourced by the end-to-end tests that work Quillo's configuration dialog, after lib.sh and
 # quillo.sh: its fields read at once, the preview's cells found and pressed with the real
-# mouse, and Wine's file dialogs that its buttons open. The caller sets `dialog_title`,
-# `panel` (the panel's handle) and, before it presses in the preview, `preview_layout`.
-# Functions only; nothing runs when the file is sourced.
+# mouse, the Command Wizard opened, and Wine's font chooser and file dialogs that its
+# buttons open. The caller sets `dialog_title`, `panel` (the panel's handle) and, before
+# it presses in the preview, `preview_layout`. Functions only; nothing runs when the file
+# is sourced.
 
 # dialog COMMAND [OPTIONS] [WORDS]: the driver's COMMAND on the configuration dialog.
 dialog() {
@@ -84,6 +85,14 @@ cell_centre() {
   echo "$((client_x + x + w / 2)) $((client_y + y + h / 2))"
 }
 
+# cell_blank INDEX: a screen point in button INDEX's cell 10 pixels in from its bottom-left
+# corner, clear of its edge and its label: white once the preview has painted the button.
+cell_blank() {
+  local x y w h
+  read -r x y w h < <(cell "$1")
+  echo "$((client_x + x + 10)) $((client_y + y + h - 10))"
+}
+
 # The real mouse through the X server: a press, a drag in steps with the button held, a
 # release.
 mouse_press() {
@@ -124,6 +133,32 @@ drag_button() {
   mouse_drag "$3" "$4"
   mouse_release
   expect_commands ''
+}
+
+# open_wizard: the Command Wizard button, for the button selected in the preview; waits
+# for the wizard.
+open_wizard() {
+  dialog click --child 1024 || e2e_fail "could not press Command Wizard"
+  e2e_wait --exe Quillo.exe --title 'Command Wizard' || e2e_fail "Command Wizard opened no wizard"
+}
+
+# font COMMAND [OPTIONS] [WORDS]: the driver's COMMAND on Wine's font chooser.
+font() {
+  local command=$1
+  shift
+  e2e_driver "$command" --exe Quillo.exe --title Font "$@"
+}
+
+# open_font_chooser: the dialog's Font button; waits for Wine's font chooser.
+open_font_chooser() {
+  dialog click --child 1030 || e2e_fail "could not press Font"
+  e2e_wait --exe Quillo.exe --title Font || e2e_fail "Font opened no font chooser"
+}
+
+# close_font_chooser: the font chooser's OK; returns once it is gone.
+close_font_chooser() {
+  font click --child 1 || e2e_fail "could not press OK in the font chooser"
+  e2e_wait --hidden --exe Quillo.exe --title Font gone || e2e_fail "the font chooser stayed"
 }
 
 # file_dialog TITLE PATH: waits for Wine's file dialog TITLE ("Save As", "Open"), types

@@ -1,22 +1,34 @@
 # Sourced by the end-to-end tests and benchmarks that run Quillo.exe, after lib.sh: its run
-# folder, its panel from outside, paths as it sees them and what its pictures show; with
-# it come standin.sh (the stand-in logger) and configuration.sh (the configuration
-# dialog). The caller sets `panel` (the panel's handle) for quit_quillo. Functions only;
-# nothing runs when the file is sourced.
+# folder and settings file, its panel and its ports' frames from outside, paths as it sees
+# them and what its pictures show; with it come standin.sh (the stand-in logger) and
+# configuration.sh (the configuration dialog). The caller sets `panel` (the panel's
+# handle) for quit_quillo. Functions only; nothing runs when the file is sourced.
 . "$(dirname "${BASH_SOURCE[0]}")/standin.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/configuration.sh"
 
 # begin_quillo_run NAME DRIVER QUILLO [LOGGER]: begins the run NAME in this folder (lib.sh's
-# e2e_begin) with a program folder `run` that holds Quillo.exe and, when given, the
-# stand-in logger; `ini` is Quillo's settings file there and `journal` the logger's journal.
+# e2e_begin) with its program folder (quillo_run_folder).
 begin_quillo_run() {
   e2e_begin "$1" "$PWD" "$2"
+  quillo_run_folder "$3" "${4:-}"
+}
+
+# quillo_run_folder QUILLO [LOGGER]: the run's program folder `run`, holding Quillo.exe
+# and, when given, the stand-in logger; `ini` is Quillo's settings file there and
+# `journal` the logger's journal.
+quillo_run_folder() {
   run=$E2E_OUT/run
   mkdir -p "$run"
-  cp "$3" "$run/Quillo.exe"
-  [ -z "${4:-}" ] || cp "$4" "$run/standin-logger.exe"
+  cp "$1" "$run/Quillo.exe"
+  [ -z "${2:-}" ] || cp "$2" "$run/standin-logger.exe"
   ini=$run/Quillo.ini
   journal=$run/journal.txt
+}
+
+# write_settings LINE...: Quillo's settings file `ini` holds exactly these lines, ended by
+# CR LF as a Windows editor writes them; on a first start it is the contest file too.
+write_settings() {
+  printf '%s\r\n' "$@" >"$ini"
 }
 
 # windows_path PATH: a Linux path as the Windows programs see it, on drive Z:.
@@ -24,10 +36,16 @@ windows_path() {
   echo "Z:$(tr / '\\' <<<"$1")"
 }
 
-# start_panel FOLDER: starts FOLDER/Quillo.exe and waits for its panel; sets `panel` to
-# its handle, which stays valid while its title changes.
+# start_panel FOLDER: starts FOLDER/Quillo.exe and waits for its panel (find_panel).
 start_panel() {
   e2e_start quillo "$1" Quillo.exe
+  find_panel
+}
+
+# find_panel: waits for the panel of the Quillo.exe started, with no message box of its
+# open, which is a dialog too; sets `panel` to its handle, which stays valid while its
+# title changes.
+find_panel() {
   # Found and read in one look: a wait and a later find see two moments of a panel that
   # is still starting.
   panel_found() {
@@ -43,6 +61,14 @@ start_panel() {
 expect_panel_title() {
   e2e_wait --hwnd "$panel" title "$1" ||
     e2e_fail "the panel's title did not become '$1'; Quillo.exe's windows: $(e2e_driver find --hidden --exe Quillo.exe)"
+}
+
+# expect_frames COM FRAME: from now on the port receives FRAME at each poll, and nothing
+# else; two frames show that the poll repeats it.
+expect_frames() {
+  e2e_serial_flush "$1"
+  e2e_poll "$E2E_LIMIT" e2e_serial_repeats "$1" "$2" 2 ||
+    e2e_fail "$1: expected '$2' at every poll, saw '$(e2e_serial_bytes "$1" | cut -c 1-200)'"
 }
 
 # quit_quillo: the window menu's Close; Quillo.exe must end with code 0.

@@ -1,13 +1,18 @@
 # Sourced by the end-to-end tests and benchmarks that run the stand-in logger, after
-# lib.sh: it started, put in front, and its journal read. The caller sets `journal` (the
-# journal file), for focus_logger `logger_title`, and for press `panel` (the panel's
-# handle). Functions only; nothing runs when the file is sourced.
+# lib.sh: it started, put in front, its focus moved, and its journal read. The caller sets
+# `journal` (the journal file) and for press `panel` (the panel's handle). Functions and
+# the logger's title only; nothing runs when the file is sourced.
+
+# The main window's title with the logger's default log, contest.wl.
+logger_title='contest.wl - WriteLog'
 
 # start_logger FOLDER OPTION...: the stand-in logger in FOLDER with these options, its
 # journal FOLDER/journal.txt; returns once it has made all its windows.
 start_logger() {
   local folder=$1
   shift
+  # A journal of an earlier start already says READY.
+  rm -f "$folder/journal.txt"
   e2e_start logger "$folder" standin-logger.exe --journal=journal.txt "$@"
   e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$folder/journal.txt" ||
     e2e_fail "the stand-in logger did not get ready: $(cat "$E2E_OUT/logger.log")"
@@ -26,6 +31,13 @@ focus_logger() {
   }
   e2e_poll "$E2E_LIMIT" clicked_to_front ||
     e2e_fail "clicks on its caption did not bring the logger in front; in front: $(e2e_driver find --foreground)"
+}
+
+# move_focus VK_UP|VK_DOWN: the logger's focus to the entry window above or below, as
+# the arrow keys move it.
+move_focus() {
+  e2e_driver key --exe standin-logger.exe --title "$logger_title" --child 39402 --child 1100 "$1" ||
+    e2e_fail "could not send $1 to the logger's entry window"
 }
 
 # journal_count: how many whole lines the journal holds.
