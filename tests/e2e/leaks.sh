@@ -7,7 +7,7 @@
 # ends by OK or Cancel in turn; every fifth selects a button in the preview with a real
 # click and opens and cancels the Command Wizard, every fifth another changes the font in
 # Wine's font dialog. Fails when a count grows by more than ALLOWED (8). Not run by
-# CTest: the default session takes about a quarter of an hour.
+# CTest: the default session takes about 28 minutes on a busy 2-core machine.
 # Usage: bash tests/e2e/leaks.sh [PRESSES [OPENINGS [POLLS [ALLOWED]]]]
 set -eu
 cd "$(dirname "$0")/../.."

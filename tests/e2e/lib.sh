@@ -173,8 +173,8 @@ e2e_stop() {
 # code 1 before any of its code runs, saying so only on its err channel: such a run is
 # started again, up to three times.
 e2e_driver() {
-  local errors=$E2E_OUT/driver-$BASHPID.err status attempt
-  for attempt in 1 2 3; do
+  local errors=$E2E_OUT/driver-$BASHPID.err status
+  for _ in 1 2 3; do
     status=0
     WINEDEBUG=-all,err+virtual wine "$E2E_DRIVER" "$@" 2>"$errors" {E2E_LOCK}>&- || status=$?
     [ "$status" != 0 ] && grep -q 'failed to map the shared user data' "$errors" || break
