@@ -4,6 +4,7 @@
 
 #include "engine/CivFrame.h"
 #include "engine/WindowSearch.h"
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 #include "store/Numbers.h"
 
@@ -49,11 +50,13 @@ int UpdateActiveRadio(const Platform& platform, const LoggerWindows& logger,
         windows.GetDlgItemTextA(logger.entryBar, kFirstStatusTextId + radio, buffer, sizeof buffer);
         const std::string status(buffer, std::char_traits<char>::length(buffer));
         if (ReadLeadingInt32(status, 10).value == 0) continue;
-        Rect rect;
-        windows.GetWindowRect(entry, &rect);
+        // The corner in the screen's own pixels, whoever of the logger and this program is
+        // stretched by the display's scale.
+        Point corner;
+        GetWindowCornerOnScreen(windows, entry, &corner);
         if (radio == 0) SendFrame(platform, ports.portA, status);
         if (radio == 1) SendFrame(platform, ports.portB, status);
-        if (platform.graphics.GetPixel(screen, rect.left, rect.top) != kWhite) continue;
+        if (platform.graphics.GetPixel(screen, corner.x, corner.y) != kWhite) continue;
         if (target.operatingMode != nullptr) *target.operatingMode = OperatingModeOf(status);
         windows.SetWindowTextA(target.panel, status);
         found = radio;

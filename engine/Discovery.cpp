@@ -4,6 +4,7 @@
 
 #include "engine/RttyOrder.h"
 #include "engine/WindowSearch.h"
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 #include "platform/WindowOrder.h"
 #include "store/ContestFile.h"
@@ -94,15 +95,24 @@ void OrderRttyWindows(const Platform& platform, LoggerWindows& logger) {
     if (count < 2) return;
 
     WindowSystem& windows = platform.windows;
-    const int frame = windows.GetSystemMetrics(kSmCxFrame);
-    const RttyScreenMetrics metrics{
-        frame, windows.GetSystemMetrics(kSmCyCaption) + windows.GetSystemMetrics(kSmCyMenu) + frame,
-        windows.GetSystemMetrics(kSmCxFullScreen), windows.GetSystemMetrics(kSmCyFullScreen)};
+    // The logger saved its positions and placed its keyboard windows in its own
+    // coordinates, which differ from this program's on a scaled display when only one of
+    // the two is DPI aware: everything compared is read in the logger's.
+    RttyScreenMetrics metrics;
+    {
+        const ThreadDpiAwareness loggersCoordinates(
+            windows, windows.GetWindowDpiAwarenessContext(logger.rttyKeyboardWindows[0]));
+        metrics.frame = windows.GetSystemMetrics(kSmCxFrame);
+        metrics.offset = windows.GetSystemMetrics(kSmCyCaption) +
+                         windows.GetSystemMetrics(kSmCyMenu) + metrics.frame;
+        metrics.screenWidth = windows.GetSystemMetrics(kSmCxFullScreen);
+        metrics.screenHeight = windows.GetSystemMetrics(kSmCyFullScreen);
+    }
     RttyWindowRects rects;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        windows.GetWindowRect(logger.rttyReceiverWindows[i], &rects.receivers[i]);
-        windows.GetWindowRect(logger.rttyKeyboardWindows[i], &rects.keyboards[i]);
-        windows.GetWindowRect(logger.rttyriteWindows[i], &rects.rttyrites[i]);
+        GetOwnWindowRect(windows, logger.rttyReceiverWindows[i], &rects.receivers[i]);
+        GetOwnWindowRect(windows, logger.rttyKeyboardWindows[i], &rects.keyboards[i]);
+        GetOwnWindowRect(windows, logger.rttyriteWindows[i], &rects.rttyrites[i]);
     }
     const RttySlotOrders orders =
         MatchRttyWindows(count, rects, ReadSavedPositions(platform), metrics);

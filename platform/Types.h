@@ -19,6 +19,7 @@ using WParam = std::uintptr_t;        // WPARAM
 using LParam = std::intptr_t;         // LPARAM
 using LResult = std::intptr_t;        // LRESULT
 using Colour = std::uint32_t;         // COLORREF, 0x00BBGGRR
+using DpiAwarenessContext = std::intptr_t;  // DPI_AWARENESS_CONTEXT; 0 is none
 
 // INVALID_HANDLE_VALUE: what a port holds while it is not open.
 inline constexpr SerialHandle kInvalidSerial = -1;

@@ -38,6 +38,7 @@ inline constexpr MessageId kWmLButtonDown = 0x0201;
 inline constexpr MessageId kWmLButtonUp = 0x0202;
 inline constexpr MessageId kWmRButtonDown = 0x0204;
 inline constexpr MessageId kWmParentNotify = 0x0210;
+inline constexpr MessageId kWmDpiChanged = 0x02E0;
 inline constexpr MessageId kWmHotKey = 0x0312;
 
 // Combo box and list box messages.
@@ -201,6 +202,12 @@ inline constexpr int kSmCxFullScreen = 16;
 inline constexpr int kSmCyFullScreen = 17;
 inline constexpr int kSmCxFrame = 32;
 inline constexpr int kSmCxDoubleClk = 36;
+
+// DPI awareness contexts: Windows' pseudo values.
+inline constexpr DpiAwarenessContext kDpiContextUnaware = -1;
+inline constexpr DpiAwarenessContext kDpiContextSystemAware = -2;
+inline constexpr DpiAwarenessContext kDpiContextPerMonitorAware = -3;
+inline constexpr DpiAwarenessContext kDpiContextPerMonitorAwareV2 = -4;
 
 // Repainting: RedrawWindow's flags.
 inline constexpr std::uint32_t kRdwInvalidate = 0x0001;

@@ -51,6 +51,19 @@ public:
     virtual bool ScreenToClient(WindowHandle window, Point* point) = 0;
     virtual int GetSystemMetrics(int index) = 0;
 
+    // Display scale. A window's dpi: its monitor's for a program that is per-monitor
+    // aware, 96 for one that is not. The system's: the primary monitor's at sign-in.
+    virtual unsigned GetDpiForWindow(WindowHandle window) = 0;
+    virtual unsigned GetDpiForSystem() = 0;
+    // Positions, sizes and metrics come in the coordinates of the calling thread's DPI
+    // awareness. Both give 0 where Windows has no such contexts (before Windows 10 1607);
+    // setting one then changes nothing.
+    virtual DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) = 0;
+    virtual DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) = 0;
+    // A point inside `window`, in the coordinates of the thread's awareness, to the
+    // screen's physical pixels; false (the point unchanged) when it cannot.
+    virtual bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) = 0;
+
     // The mouse pointer: where it is on the screen, and its shape.
     virtual bool GetCursorPos(Point* point) = 0;
     // LoadCursor(NULL, id): one of the system's cursors (IDC_ ordinals).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 
 namespace quillo::sim {
@@ -427,16 +428,25 @@ bool SimWindowSystem::MoveWindow(WindowHandle window, int x, int y, int width, i
     return true;
 }
 
+Rect SimWindowSystem::ScreenRect(WindowHandle window) const {
+    const SimWindow* found = Find(window);
+    if (found == nullptr) return {};
+    const SimWindow& w = *found;
+    if (w.parent == 0) return w.rect;
+    const Point origin = ClientOrigin(w.parent);
+    return {origin.x + w.rect.left, origin.y + w.rect.top, origin.x + w.rect.right,
+            origin.y + w.rect.bottom};
+}
+
 bool SimWindowSystem::GetWindowRect(WindowHandle window, Rect* rect) {
     const SimWindow* w = Find(window);
     if (w == nullptr || rect == nullptr) return false;
-    if (w->parent == 0) {
-        *rect = w->rect;
-    } else {
-        const Point origin = ClientOrigin(w->parent);
-        *rect = {origin.x + w->rect.left, origin.y + w->rect.top, origin.x + w->rect.right,
-                 origin.y + w->rect.bottom};
-    }
+    const Rect physical = ScreenRect(window);
+    const unsigned seen = SeenDpi(ThreadAwareness());
+    const auto map = [&](int value) {
+        return MulDivRounded(value, static_cast<int>(seen), static_cast<int>(dpi));
+    };
+    *rect = {map(physical.left), map(physical.top), map(physical.right), map(physical.bottom)};
     return true;
 }
 
@@ -532,19 +542,66 @@ CursorHandle SimWindowSystem::SetCursor(CursorHandle newCursor) {
 }
 
 int SimWindowSystem::GetSystemMetrics(int index) {
+    // The screen's size is physical; the metrics of the frame are made at 96 dpi and
+    // scaled for the thread's dpi, as Windows does.
+    const unsigned seen = SeenDpi(ThreadAwareness());
+    const auto screen = [&](int value) {
+        return MulDivRounded(value, static_cast<int>(seen), static_cast<int>(dpi));
+    };
+    const auto metric = [&](int value) { return ScaleToDpi(value, seen); };
     switch (index) {
-        case kSmCxScreen: return screenWidth;
-        case kSmCyScreen: return screenHeight;
+        case kSmCxScreen: return screen(screenWidth);
+        case kSmCyScreen: return screen(screenHeight);
         case kSmCxIcon:
-        case kSmCyIcon: return 32;
-        case kSmCyCaption: return 19;
-        case kSmCyMenu: return 19;
-        case kSmCxFullScreen: return screenWidth;
-        case kSmCyFullScreen: return screenHeight - 19;  // below a maximised caption
-        case kSmCxFrame: return 4;
-        case kSmCxDoubleClk: return 4;
+        case kSmCyIcon: return metric(32);
+        case kSmCyCaption: return metric(19);
+        case kSmCyMenu: return metric(19);
+        case kSmCxFullScreen: return screen(screenWidth);
+        case kSmCyFullScreen: return screen(screenHeight) - metric(19);  // below a maximised caption
+        case kSmCxFrame: return metric(4);
+        case kSmCxDoubleClk: return metric(4);
         default: return 0;
     }
+}
+
+unsigned SimWindowSystem::SeenDpi(DpiAwarenessContext awareness) const {
+    return awareness == kDpiContextUnaware ? kBaseDpi : dpi;
+}
+
+unsigned SimWindowSystem::GetDpiForWindow(WindowHandle window) {
+    if (Find(window) == nullptr) return 0;
+    return SeenDpi(GetWindowDpiAwarenessContext(window));
+}
+
+unsigned SimWindowSystem::GetDpiForSystem() { return SeenDpi(ThreadAwareness()); }
+
+DpiAwarenessContext SimWindowSystem::SetThreadDpiAwarenessContext(DpiAwarenessContext context) {
+    const DpiAwarenessContext previous = ThreadAwareness();
+    if (context != kDpiContextUnaware && context != kDpiContextSystemAware &&
+        context != kDpiContextPerMonitorAware && context != kDpiContextPerMonitorAwareV2) {
+        return 0;
+    }
+    threadAwareness_ = context;
+    return previous;
+}
+
+DpiAwarenessContext SimWindowSystem::GetWindowDpiAwarenessContext(WindowHandle window) {
+    const SimWindow* w = Find(window);
+    while (w != nullptr && w->parent != 0) w = Find(w->parent);
+    if (w == nullptr) return 0;
+    return w->awareness != 0 ? w->awareness : processAwareness;
+}
+
+bool SimWindowSystem::LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window,
+                                                             Point* point) {
+    Rect seen;
+    if (point == nullptr || !GetWindowRect(window, &seen)) return false;
+    // Like Windows, only a point inside the window as the thread sees it.
+    if (!seen.Contains(point->x, point->y)) return false;
+    const int from = static_cast<int>(SeenDpi(ThreadAwareness()));
+    *point = {MulDivRounded(point->x, static_cast<int>(dpi), from),
+              MulDivRounded(point->y, static_cast<int>(dpi), from)};
+    return true;
 }
 
 WindowHandle SimWindowSystem::CreateControl(const std::string& className,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Win32Constants.h"
 #include "platform/WindowSystem.h"
 #include "platform/sim/Journal.h"
 
@@ -42,6 +43,9 @@ struct SimWindow {
     bool iconic = false;
     bool topmost = false;
     Rect rect;         // screen coordinates; for a child, relative to its parent's client area
+    // The DPI awareness of the program that made a top-level window; 0: the program under
+    // test (SimWindowSystem::processAwareness). Children take their top-level window's.
+    DpiAwarenessContext awareness = 0;
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     MenuHandle systemMenu = 0;
     std::vector<std::string> items;  // combo box and list box entries
@@ -83,6 +87,12 @@ public:
     std::map<unsigned, std::string> strings;  // LoadStringA's table
     int screenWidth = 1280;
     int screenHeight = 1024;
+    // The display's scale. Rectangles and the screen's pixels are physical pixels; what
+    // a thread that is not DPI aware reads of window rectangles and metrics is in 96-dpi
+    // pixels, as Windows stretches such a program. Only those reads are mapped: they are
+    // the ones this program compares with another program's coordinates.
+    unsigned dpi = 96;
+    DpiAwarenessContext processAwareness = kDpiContextPerMonitorAwareV2;
     Point cursorPosition;  // screen coordinates, as GetCursorPos reports them
     // Chords another program holds: registering them fails.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hotkeysHeldElsewhere;
@@ -132,6 +142,16 @@ public:
     WindowHandle SetFocus(WindowHandle window) override;
     bool ScreenToClient(WindowHandle window, Point* point) override;
     int GetSystemMetrics(int index) override;
+    unsigned GetDpiForWindow(WindowHandle window) override;
+    unsigned GetDpiForSystem() override;
+    DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) override;
+    DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
+    bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    // Where a window is on the screen, in physical pixels, whoever asks.
+    Rect ScreenRect(WindowHandle window) const;
+    DpiAwarenessContext ThreadAwareness() const {
+        return threadAwareness_ != 0 ? threadAwareness_ : processAwareness;
+    }
     bool GetCursorPos(Point* point) override;
     CursorHandle LoadSystemCursor(int id) override;
     CursorHandle SetCursor(CursorHandle cursor) override;
@@ -158,6 +178,8 @@ private:
     WindowHandle NewWindow(SimWindow window);
     std::string NameOf(WindowHandle window) const;
     Point ClientOrigin(WindowHandle window) const;  // screen position of the client area
+    // The dpi whose pixels a program of this awareness sees on this display.
+    unsigned SeenDpi(DpiAwarenessContext awareness) const;
     // WM_PAINT to a window marked for repainting.
     void PaintIfNeeded(WindowHandle window);
     std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message,
@@ -171,6 +193,7 @@ private:
     std::map<MenuHandle, std::vector<MenuItem>> menus_;
     std::vector<SimTimer> timers_;
     WindowHandle foreground_ = 0;
+    DpiAwarenessContext threadAwareness_ = 0;  // 0: the process's
     WindowHandle focus_ = 0;
     std::vector<RegisteredHotkey> hotkeys_;
     std::uintptr_t nextHandle_ = 0x100;

@@ -195,6 +195,7 @@ static_assert(kSmCxFullScreen == SM_CXFULLSCREEN);
 static_assert(kSmCyFullScreen == SM_CYFULLSCREEN);
 static_assert(kSmCxFrame == SM_CXFRAME);
 static_assert(kSmCxDoubleClk == SM_CXDOUBLECLK);
+static_assert(kWmDpiChanged == WM_DPICHANGED);
 
 static_assert(kDfcButton == DFC_BUTTON);
 static_assert(kDfcsButtonPush == DFCS_BUTTONPUSH);

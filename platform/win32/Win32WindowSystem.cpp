@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/Win32Constants.h"
+#include "platform/win32/Win32Dpi.h"
 
 #include <commctrl.h>
 
@@ -170,6 +171,47 @@ bool Win32WindowSystem::ScreenToClient(WindowHandle window, Point* point) {
 }
 
 int Win32WindowSystem::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+unsigned Win32WindowSystem::GetDpiForWindow(WindowHandle window) {
+    const DpiFunctions& dpi = Dpi();
+    if (dpi.getDpiForWindow != nullptr) return dpi.getDpiForWindow(ToHwnd(window));
+    return ScreenDpi();
+}
+
+unsigned Win32WindowSystem::GetDpiForSystem() {
+    const DpiFunctions& dpi = Dpi();
+    if (dpi.getDpiForSystem != nullptr) return dpi.getDpiForSystem();
+    return ScreenDpi();
+}
+
+DpiAwarenessContext Win32WindowSystem::SetThreadDpiAwarenessContext(DpiAwarenessContext context) {
+    const DpiFunctions& dpi = Dpi();
+    if (dpi.setThreadDpiAwarenessContext == nullptr || context == 0) return 0;
+    // The pseudo contexts are small negative numbers cast to a handle.
+    return reinterpret_cast<DpiAwarenessContext>(
+        dpi.setThreadDpiAwarenessContext(reinterpret_cast<HANDLE>(context)));
+}
+
+DpiAwarenessContext Win32WindowSystem::GetWindowDpiAwarenessContext(WindowHandle window) {
+    const DpiFunctions& dpi = Dpi();
+    if (dpi.getWindowDpiAwarenessContext == nullptr) return 0;
+    return reinterpret_cast<DpiAwarenessContext>(dpi.getWindowDpiAwarenessContext(ToHwnd(window)));
+}
+
+bool Win32WindowSystem::LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window,
+                                                               Point* point) {
+    if (point == nullptr) return false;
+    POINT native = ToPOINT(*point);
+    const DpiFunctions& dpi = Dpi();
+    // Before Windows 8.1 a program sees its windows in the screen's pixels, or in its
+    // own scale where Vista's call converts it.
+    const BOOL converted = dpi.logicalToPhysicalPointForPerMonitorDPI != nullptr
+                               ? dpi.logicalToPhysicalPointForPerMonitorDPI(ToHwnd(window), &native)
+                               : ::LogicalToPhysicalPoint(ToHwnd(window), &native);
+    if (!converted) return false;
+    *point = FromPOINT(native);
+    return true;
+}
 
 bool Win32WindowSystem::GetCursorPos(Point* point) {
     POINT native{};

@@ -45,6 +45,11 @@ public:
     WindowHandle SetFocus(WindowHandle window) override;
     bool ScreenToClient(WindowHandle window, Point* point) override;
     int GetSystemMetrics(int index) override;
+    unsigned GetDpiForWindow(WindowHandle window) override;
+    unsigned GetDpiForSystem() override;
+    DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) override;
+    DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
+    bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
 
     bool GetCursorPos(Point* point) override;
     CursorHandle LoadSystemCursor(int id) override;

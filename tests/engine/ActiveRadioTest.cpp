@@ -124,6 +124,30 @@ TEST_F(ActiveRadioTest, NoActiveRadioKeepsTheDtrLine) {
     EXPECT_EQ(desk.serial.Port("AB")->dtr, std::vector<bool>{true});
 }
 
+// On a scaled display a program that is not DPI aware sees every window smaller than it
+// is on the screen, where the focus shows: the corner must be found whichever of the two
+// programs is stretched.
+TEST_F(ActiveRadioTest, TheFocusIsFoundAtEveryScaleWhicheverProgramIsDpiAware) {
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        for (const DpiAwarenessContext logger : {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+            for (const DpiAwarenessContext panel :
+                 {kDpiContextUnaware, kDpiContextSystemAware, kDpiContextPerMonitorAwareV2}) {
+                RadioDesk d;
+                d.desk.windows.dpi = dpi;
+                d.desk.windows.processAwareness = panel;
+                d.scene.awareness = logger;
+                d.Logger();
+                d.scene.Radio(0, "14025 CW", false);
+                d.scene.Radio(1, "7025 FSK", true);
+                d.scene.Radio(2, "3525 CW", false);
+                EXPECT_EQ(d.Update(), 1) << dpi << " dpi, logger " << logger << ", panel " << panel;
+                EXPECT_EQ(d.Title(), "7025 FSK");
+                EXPECT_EQ(d.desk.windows.ThreadAwareness(), panel) << "the thread keeps its own";
+            }
+        }
+    }
+}
+
 TEST_F(ActiveRadioTest, ClosedPortsAreLeftAlone) {
     Logger();
     scene.Radio(0, "14025 CW", true);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/Dpi.h"
 #include "tests/engine/LoggerScene.h"
 
 namespace quillo {
@@ -235,6 +236,56 @@ TEST_F(RttyOrderingTest, SavedPositionsPutEachWindowInItsRadiosSlot) {
         EXPECT_EQ(logger.rttyriteWindows,
                   (std::array<WindowHandle, 4>{radio1.rite, radio0.rite, 0, 0}))
             << c.name;
+    }
+}
+
+// The logger saves its positions and places its keyboard windows in its own coordinates;
+// on a scaled display those are the screen's pixels only for a logger that is DPI aware.
+TEST(RttyOrdering, SavedPositionsMatchAtEveryScaleWhicheverProgramIsDpiAware) {
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        for (const DpiAwarenessContext loggerAwareness :
+             {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+            for (const DpiAwarenessContext panel : {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+                sim::SimDesktop desk;
+                desk.windows.dpi = dpi;
+                desk.windows.processAwareness = panel;
+                LoggerScene scene{desk};
+                scene.awareness = loggerAwareness;
+                const int own = static_cast<int>(loggerAwareness == kDpiContextUnaware ? 96 : dpi);
+                const auto onScreen = [&](Rect r) {
+                    const auto map = [&](int v) { return MulDivRounded(v, static_cast<int>(dpi), own); };
+                    return Rect{map(r.left), map(r.top), map(r.right), map(r.bottom)};
+                };
+                // The frame and caption the logger sees, in its own scale.
+                const int frame = ScaleToDpi(4, static_cast<unsigned>(own));
+                const int offset = 2 * ScaleToDpi(19, static_cast<unsigned>(own)) + frame;
+                scene.Main();
+                std::array<WindowHandle, 2> kbd{}, rx{};
+                for (const int radio : {0, 1}) {  // radio 1 on top: found first
+                    const int x = 100 + 500 * radio;
+                    const std::string n = std::to_string(radio);
+                    scene.TopLevel("rite" + n, "Radio " + n + " - Rttyrite",
+                                   onScreen({x, 100, x + 400, 400}));
+                    kbd[radio] = scene.TopLevel("kbd" + n, kRttyKeyboardTitle,
+                                                onScreen({x + frame, 100 + offset,
+                                                          x + frame + 296, 258 + offset}));
+                    rx[radio] = scene.TopLevel("rx" + n, kRttyReceiverTitle,
+                                               onScreen({x, 500, x + 300, 600}));
+                }
+                desk.files.PutFile(kWritelogIni, "[Rttyrite]\nX=100\nY=100\n[Rttyrite2]\nX=600\nY=100\n"
+                                                 "[Scope]\nX=100\nY=500\n[Scope2]\nX=600\nY=500\n");
+                LoggerWindows logger;
+                FindLoggerWindows(desk.platform(), logger, kScanEverything, [] {});
+                const std::string name = std::to_string(dpi) + " dpi, logger " +
+                                         std::to_string(loggerAwareness) + ", panel " +
+                                         std::to_string(panel);
+                EXPECT_EQ(logger.rttyKeyboardWindows,
+                          (std::array<WindowHandle, 4>{kbd[0], kbd[1], 0, 0})) << name;
+                EXPECT_EQ(logger.rttyReceiverWindows,
+                          (std::array<WindowHandle, 4>{rx[0], rx[1], 0, 0})) << name;
+                EXPECT_EQ(desk.windows.ThreadAwareness(), panel) << name;
+            }
+        }
     }
 }
 

@@ -17,9 +17,12 @@ public:
 
     // The title of the frame that holds a floating entry bar.
     std::string frameTitle = "QSO Entry";
+    // The logger's DPI awareness; its windows' rectangles are given on the screen, in
+    // physical pixels.
+    DpiAwarenessContext awareness = kDpiContextUnaware;
 
     WindowHandle Main(const std::string& title = "cq.wl - WriteLog") {
-        main_ = desk_.windows.AddTopLevel("main", title, "Afx:400000", {0, 0, 1000, 700});
+        main_ = Owned(desk_.windows.AddTopLevel("main", title, "Afx:400000", {0, 0, 1000, 700}));
         return main_;
     }
 
@@ -60,14 +63,13 @@ public:
     }
 
     void SetFocused(WindowHandle entry, bool focused) {
-        Rect rect;
-        desk_.windows.GetWindowRect(entry, &rect);
+        const Rect rect = desk_.windows.ScreenRect(entry);
         desk_.graphics.SetScreenPixel(rect.left, rect.top, focused ? 0xFFFFFF : 0xF0F0F0);
     }
 
     WindowHandle TopLevel(const std::string& name, const std::string& title, const Rect& rect,
                           const std::string& className = "Afx") {
-        return desk_.windows.AddTopLevel(name, title, className, rect);
+        return Owned(desk_.windows.AddTopLevel(name, title, className, rect));
     }
 
 private:
@@ -82,9 +84,14 @@ private:
     // One floating frame, so that both of its places can hold a bar at once.
     WindowHandle Frame() {
         if (frame_ == 0) {
-            frame_ = desk_.windows.AddTopLevel("frame", frameTitle, "Frame", {0, 700, 800, 820});
+            frame_ = Owned(desk_.windows.AddTopLevel("frame", frameTitle, "Frame", {0, 700, 800, 820}));
         }
         return frame_;
+    }
+
+    WindowHandle Owned(WindowHandle window) {
+        desk_.windows.Find(window)->awareness = awareness;
+        return window;
     }
 
     sim::SimDesktop& desk_;

@@ -1,0 +1,40 @@
+#include "platform/win32/Win32Dpi.h"
+
+namespace quillo::win32 {
+namespace {
+
+template <typename Function>
+void Find(HMODULE user32, const char* name, Function& function) {
+    // GetProcAddress gives a generic pointer; the signature is Windows' documented one.
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name)));
+}
+
+DpiFunctions Load() {
+    DpiFunctions functions;
+    const HMODULE user32 = ::GetModuleHandleA("user32.dll");
+    if (user32 == nullptr) return functions;
+    Find(user32, "GetDpiForWindow", functions.getDpiForWindow);
+    Find(user32, "GetDpiForSystem", functions.getDpiForSystem);
+    Find(user32, "SetThreadDpiAwarenessContext", functions.setThreadDpiAwarenessContext);
+    Find(user32, "GetWindowDpiAwarenessContext", functions.getWindowDpiAwarenessContext);
+    Find(user32, "LogicalToPhysicalPointForPerMonitorDPI",
+         functions.logicalToPhysicalPointForPerMonitorDPI);
+    return functions;
+}
+
+}  // namespace
+
+const DpiFunctions& Dpi() {
+    static const DpiFunctions functions = Load();
+    return functions;
+}
+
+UINT ScreenDpi() {
+    const HDC screen = ::GetDC(nullptr);
+    if (screen == nullptr) return USER_DEFAULT_SCREEN_DPI;
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+}  // namespace quillo::win32
