@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/Dpi.h"
+
 namespace quillo {
 
 PanelLayoutResult ComputePanelLayout(const PanelLayoutInput& input) {
     const unsigned rows = std::clamp(input.rows, 1u, 100u);
-    const int width = std::clamp(input.buttonWidth, 0, kMaxButtonSize);
-    const int height = std::clamp(input.buttonHeight, 0, kMaxButtonSize);
+    const int width = ScaleToDpi(std::clamp(input.buttonWidth, 0, kMaxButtonSize), input.dpi);
+    const int height = ScaleToDpi(std::clamp(input.buttonHeight, 0, kMaxButtonSize), input.dpi);
 
     PanelLayoutResult result;
     result.columns = (input.buttonCount + rows - 1) / rows;

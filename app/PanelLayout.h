@@ -12,10 +12,11 @@ namespace quillo {
 struct PanelLayoutInput {
     unsigned buttonCount = 0;
     unsigned rows = 1;  // taken as 1 to 100, like the contest file's reader
-    int buttonWidth = 0;
+    int buttonWidth = 0;   // 96-dpi pixels, as the contest file holds them
     int buttonHeight = 0;
     std::array<bool, 3> scratchPadOn = {};
     int operatingMode = 1;  // 3 (phone) hides the pads
+    unsigned dpi = 96;      // the monitor's: every cell is scaled alike, so the grid stays even
 };
 
 struct ScratchPadPlace {
@@ -23,6 +24,7 @@ struct ScratchPadPlace {
     Rect edit;
 };
 
+// In the monitor's pixels.
 struct PanelLayoutResult {
     unsigned columns = 0;
     std::vector<Rect> buttons;          // button i's rectangle in the client area

@@ -1,5 +1,6 @@
 #include "app/QuilloButton.h"
 
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 
 namespace quillo {
@@ -23,8 +24,10 @@ void CQuilloButton::DrawItem(const DrawItemInfo& item) {
     graphics_->DrawTextA(item.dc, label, item.rect, kDtCenter | kDtVCenter | kDtSingleLine);
     graphics_->SetTextColor(item.dc, previous);
     if (marked) {
-        const Rect corner{item.rect.left + kMarkInset, item.rect.top + kMarkInset,
-                          item.rect.left + kMarkInset + kMarkSize, item.rect.top + kMarkInset + kMarkSize};
+        const int inset = ScaleToDpi(kMarkInset, dpi);
+        const int size = ScaleToDpi(kMarkSize, dpi);
+        const Rect corner{item.rect.left + inset, item.rect.top + inset,
+                          item.rect.left + inset + size, item.rect.top + inset + size};
         graphics_->FillSolidRect(item.dc, corner, kMarkColour);
     }
 }

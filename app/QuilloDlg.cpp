@@ -2,6 +2,7 @@
 
 #include "engine/ButtonPress.h"
 #include "engine/Ports.h"
+#include "platform/Dpi.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "store/ContestFile.h"
@@ -22,6 +23,7 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmPaint, &CQuilloDlg::OnPaint},
         {kWmQueryDragIcon, &CQuilloDlg::OnQueryDragIcon},
         {kWmMove, &CQuilloDlg::OnMove},
+        {kWmDpiChanged, &CQuilloDlg::OnDpiChanged},
         {kWmTimer, &CQuilloDlg::OnTimer},
         {kWmNcLButtonDblClk, &CQuilloDlg::OnNcLButtonDblClk},
         {kWmNcRButtonDown, &CQuilloDlg::OnNcRButtonDown},
@@ -83,8 +85,11 @@ LResult CQuilloDlg::OnMove(WParam, LParam) {
     if (contestPath.empty() || platform_.windows.IsIconic(Handle())) return 0;
     Rect window;
     if (!platform_.windows.GetWindowRect(Handle(), &window)) return 0;
-    xStart = window.left;
-    yStart = window.top;
+    // Kept in 96-dpi pixels, as a program that is not DPI aware sees the screen: a file
+    // written at one scale puts the panel in the same place at another.
+    const unsigned dpi = PositionDpi();
+    xStart = ScaleFromDpi(window.left, dpi);
+    yStart = ScaleFromDpi(window.top, dpi);
     Contest().WriteInt(kLocationsSection, "xstart", xStart);
     Contest().WriteInt(kLocationsSection, "ystart", yStart);
     return 0;

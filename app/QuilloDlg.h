@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PanelLayout.h"
 #include "app/QuilloButton.h"
 #include "editor/ContestConfig.h"
 #include "engine/ActiveRadio.h"
@@ -82,6 +83,9 @@ public:
     std::string ParseButtonDefinition(int index, std::string_view definition);
     // Reads the contest file's layout, places everything and sizes the panel to it.
     void LayoutPanel();
+    // The dpi the panel is drawn at, and the one its stored position is scaled by.
+    unsigned PanelDpi();
+    unsigned PositionDpi();
     // Runs the configuration dialog on the contest file in use; its result is not used.
     void ShowConfiguration();
     // The chords of the "Hotkeys" section, registered for the buttons they name; a chord
@@ -130,6 +134,13 @@ private:
     LResult OnPaint(WParam, LParam);
     LResult OnQueryDragIcon(WParam, LParam);
     LResult OnMove(WParam, LParam);
+    LResult OnDpiChanged(WParam dpis, LParam suggested);
+    // The layout's steps, at the monitor's dpi, from the record.
+    void MakePanelFont(const LogFont& description, unsigned dpi);
+    PanelLayoutResult ComputeLayout(unsigned dpi) const;
+    void PlaceButtons(unsigned dpi);
+    void PlaceScratchPads(unsigned dpi);
+    void FitToContent(int x, int y, unsigned dpi);
     LResult OnTimer(WParam timerId, LParam);
     LResult OnPanelButton(WParam command, LParam);
     LResult OnSendA(WParam, LParam);

@@ -37,6 +37,8 @@ expect "1 24 /* RT_MANIFEST */"
 expect "version=\"\"$major.$minor.$patch.0\"\""
 expect "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\""
 expect "level=\"\"asInvoker\"\""
+expect ">PerMonitorV2, PerMonitor</dpiAwareness>"
+expect ">true/pm</dpiAware>"
 [ "$(grep -c 'RT_MANIFEST' <<<"$resources")" -eq 1 ] || problems+=("more than one manifest")
 
 if [ ${#problems[@]} -gt 0 ]; then

@@ -1,6 +1,7 @@
 // Browse Contests: another contest file's settings taken into the dialog, to start a
 // configuration from. Nothing is written, and OK still writes to the contest in use.
 #include "editor/ConfigDlg.h"
+#include "platform/Dpi.h"
 
 namespace quillo {
 
@@ -14,9 +15,11 @@ LResult CConfigDlg::OnBrowseContests(WParam, LParam) {
     // The selection named a button of the set that is being replaced.
     ClearSelection();
     settings = browsed;
-    // The font as the platform makes it is the font OK writes.
-    previewFont.CreateFontIndirectA(settings.logFont);
-    previewFont.GetLogFont(&settings.logFont);
+    // The font as the platform makes it is the font OK writes, at 96 dpi as the file has it.
+    MakePreviewFont();
+    LogFont made;
+    previewFont.GetLogFont(&made);
+    settings.logFont = ScaleFromDpi(made, DialogDpi());
     UpdateData(false);
     LayoutPreview();
     platform_.windows.InvalidateRect(Handle(), nullptr, true);

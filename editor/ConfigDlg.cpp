@@ -4,6 +4,7 @@
 #include "editor/CmdWizard.h"
 #include "editor/ConfigLists.h"
 #include "editor/Exchange.h"
+#include "platform/Dpi.h"
 #include "platform/FileError.h"
 #include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
@@ -24,6 +25,7 @@ CConfigDlg::CConfigDlg(const Platform& platform, WindowHandle panel, ConfigDialo
 std::optional<LResult> CConfigDlg::OnMessage(MessageId message, WParam wParam, LParam lParam) {
     static constexpr MessageEntry<CConfigDlg> kMessages[] = {
         {kWmPaint, &CConfigDlg::OnPaint},
+        {kWmDpiChanged, &CConfigDlg::OnDpiChanged},
         {kWmCommand, &CConfigDlg::OnLayoutChange, kPadA, kPadB, kBnClicked},
         {kWmCommand, &CConfigDlg::OnLayoutChange, kPadC, kPadC, kBnClicked},
         {kWmCommand, &CConfigDlg::OnLayoutChange, kRows, kHeight, kEnChange},
@@ -60,7 +62,7 @@ bool CConfigDlg::OnInitDialog() {
 
     settings = ReadOpeningConfig(args_, Contest());
     selection.Clear();
-    previewFont.CreateFontIndirectA(settings.logFont);
+    MakePreviewFont();
     FillLists();
     UpdateData(false);
     LayoutPreview();
@@ -127,12 +129,16 @@ void CConfigDlg::OnOK() {
 }
 
 LResult CConfigDlg::OnFont(WParam, LParam) {
+    // The chooser gives heights in the screen's pixels at the system's dpi; the contest
+    // file keeps them at 96, so that the same point size is written at any scale.
+    const unsigned chooserDpi = platform_.windows.GetDpiForSystem();
+    const unsigned dpi = chooserDpi != 0 ? chooserDpi : kBaseDpi;
     const std::optional<LogFont> chosen = platform_.dialogs.ChooseFontA(
-        Handle(), settings.logFont, kCfScreenFonts | kCfEffects);
+        Handle(), ScaleToDpi(settings.logFont, dpi), kCfScreenFonts | kCfEffects);
     if (!chosen) return 0;
     // The colour the chooser offers is not kept: each label has its own.
-    settings.logFont = *chosen;
-    previewFont.CreateFontIndirectA(settings.logFont);
+    settings.logFont = ScaleFromDpi(*chosen, dpi);
+    MakePreviewFont();
     Invalidate(preview.gridRect, true);
     RedrawNow();
     return 0;

@@ -60,6 +60,13 @@ private:
 
     LResult OnPaint(WParam, LParam);
     LResult OnLayoutChange(WParam, LParam);
+    LResult OnDpiChanged(WParam, LParam);
+    // The preview laid out again, the selection's outline moved with its button.
+    void LayoutFollowingSelection();
+    // The dialog's dpi, and the panel's font made at it: the contest file's sizes are
+    // 96-dpi pixels.
+    unsigned DialogDpi();
+    void MakePreviewFont();
     LResult OnLButtonDown(WParam keys, LParam point);
     LResult OnLButtonUp(WParam keys, LParam point);
     LResult OnMouseMove(WParam keys, LParam point);

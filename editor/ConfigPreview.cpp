@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/CommandDisplay.h"
+#include "platform/Dpi.h"
 #include "resources/ControlIds.h"
 
 namespace quillo {
@@ -20,7 +21,8 @@ void CConfigDlg::LayoutPreview() {
     Rect client;
     platform_.windows.GetClientRect(Handle(), &client);
     PreviewInput input{previewFrame_.RectInParent(), client, settings.buttonSet.count,
-                       settings.rowsValue, settings.widthValue, settings.heightValue, {}};
+                       settings.rowsValue, settings.widthValue, settings.heightValue, {},
+                       DialogDpi()};
     // The boxes as they are ticked now, not as the fields last read them.
     for (std::size_t pad = 0; pad < 3; ++pad) input.padsTicked[pad] = padBoxes_[pad].IsChecked();
     preview = ComputePreviewLayout(input);
@@ -114,13 +116,35 @@ void CConfigDlg::SelectButton(std::uint32_t index) {
 
 LResult CConfigDlg::OnLayoutChange(WParam, LParam) {
     UpdateData(true);
+    LayoutFollowingSelection();
+    RedrawNow();
+    return 0;
+}
+
+LResult CConfigDlg::OnDpiChanged(WParam, LParam) {
+    // The dialog manager sizes the dialog and its controls for the new monitor.
+    const LResult result = Default();
+    MakePreviewFont();
+    LayoutFollowingSelection();
+    RedrawNow();
+    return result;
+}
+
+void CConfigDlg::LayoutFollowingSelection() {
     LayoutPreview();
     // An outline left at the old cell would hatch another button.
     if (selection.Exists()) {
         selection.Follow(preview.buttonRects[static_cast<std::size_t>(selection.selectedIndex())]);
     }
-    RedrawNow();
-    return 0;
+}
+
+unsigned CConfigDlg::DialogDpi() {
+    const unsigned dpi = platform_.windows.GetDpiForWindow(Handle());
+    return dpi != 0 ? dpi : kBaseDpi;
+}
+
+void CConfigDlg::MakePreviewFont() {
+    previewFont.CreateFontIndirectA(ScaleToDpi(settings.logFont, DialogDpi()));
 }
 
 LResult CConfigDlg::OnLButtonDown(WParam, LParam point) {

@@ -1,6 +1,9 @@
 #include "editor/PreviewLayout.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "platform/Dpi.h"
 
 namespace quillo {
 namespace {
@@ -12,6 +15,13 @@ std::uint32_t Span(std::int64_t from, std::int64_t to) {
     return to > from ? static_cast<std::uint32_t>(to - from) : 0;
 }
 
+// A typed size to the dialog's scale, rounded as Windows' MulDiv; a size typed beyond
+// what fits stays the largest.
+std::uint32_t Scaled(std::uint32_t value, unsigned dpi) {
+    const std::uint64_t scaled = (std::uint64_t{value} * dpi + kBaseDpi / 2) / kBaseDpi;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(scaled, UINT32_MAX));
+}
+
 }  // namespace
 
 std::uint32_t PreviewRows(std::uint32_t typedRows) {
@@ -21,10 +31,11 @@ std::uint32_t PreviewRows(std::uint32_t typedRows) {
 
 PreviewLayout ComputePreviewLayout(const PreviewInput& input) {
     // Left and bottom from the dialog's client area, top and right from the frame.
-    const std::int32_t left = input.client.left + static_cast<std::int32_t>(kMargin);
-    const std::int32_t top = input.frame.top + static_cast<std::int32_t>(kMargin);
-    const std::uint32_t areaWidth = Span(left, std::int64_t{input.frame.right} - kMargin);
-    const std::uint32_t areaHeight = Span(top, std::int64_t{input.client.bottom} - kMargin);
+    const std::uint32_t margin = Scaled(kMargin, input.dpi);
+    const std::int32_t left = input.client.left + static_cast<std::int32_t>(margin);
+    const std::int32_t top = input.frame.top + static_cast<std::int32_t>(margin);
+    const std::uint32_t areaWidth = Span(left, std::int64_t{input.frame.right} - margin);
+    const std::uint32_t areaHeight = Span(top, std::int64_t{input.client.bottom} - margin);
 
     const std::uint32_t count = std::min<std::uint32_t>(input.buttonCount, kMaxButtons);
     const std::uint32_t rows = PreviewRows(input.rows);
@@ -35,8 +46,8 @@ PreviewLayout ComputePreviewLayout(const PreviewInput& input) {
     std::uint32_t strips = rows;
     for (const bool ticked : input.padsTicked) strips += ticked ? 1 : 0;
 
-    const std::uint32_t cellWidth = std::min(areaWidth / columns, input.width);
-    const std::uint32_t cellHeight = std::min(areaHeight / strips, input.height);
+    const std::uint32_t cellWidth = std::min(areaWidth / columns, Scaled(input.width, input.dpi));
+    const std::uint32_t cellHeight = std::min(areaHeight / strips, Scaled(input.height, input.dpi));
     const auto cw = static_cast<std::int32_t>(cellWidth);
     const auto ch = static_cast<std::int32_t>(cellHeight);
     const std::int32_t x0 = left + static_cast<std::int32_t>((areaWidth - columns * cellWidth) / 2);

@@ -19,8 +19,10 @@ struct PreviewInput {
     std::uint32_t width = 0;   // a cell is at most this wide
     std::uint32_t height = 0;  // and this high
     std::array<bool, 3> padsTicked = {};
+    unsigned dpi = 96;  // the dialog's; width, height and the margins are 96-dpi pixels
 };
 
+// In the dialog's pixels.
 struct PreviewLayout {
     std::uint32_t columnCount = 0;
     Rect gridRect;

@@ -1,6 +1,7 @@
 #include "platform/sim/SimDialogHost.h"
 
 #include "platform/Dialog.h"
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 
 namespace quillo::sim {
@@ -28,26 +29,34 @@ WindowHandle SimDialogHost::CreateDialogWindow(const DialogTemplate& dialogTempl
     const auto named = names.find(dialogTemplate.id);
     const std::string name = named != names.end() ? named->second
                                                    : "dialog" + std::to_string(dialogTemplate.id);
-    Rect rect = DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height);
+    // A dialog from a template is drawn at the display's scale, frame and all, in a program
+    // that is DPI aware.
+    const unsigned dpi = windows_.GetDpiForSystem();
+    const auto scaled = [dpi](const Rect& r) {
+        return Rect{ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.right, dpi),
+                    ScaleToDpi(r.bottom, dpi)};
+    };
+    const Rect frame = scaled(kCaptionFrame);
+    Rect rect = scaled(DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height));
     const bool captioned = (dialogTemplate.style & kWsCaption) == kWsCaption;
     if (captioned) {
-        rect.right += kCaptionFrame.left + kCaptionFrame.right;
-        rect.bottom += kCaptionFrame.top + kCaptionFrame.bottom;
+        rect.right += frame.left + frame.right;
+        rect.bottom += frame.top + frame.bottom;
     }
     const WindowHandle dialog =
         windows_.AddTopLevel(name, dialogTemplate.caption, "#32770", rect);
     SimWindow& window = *windows_.Find(dialog);
     window.style = dialogTemplate.style;
     window.visible = (dialogTemplate.style & kWsVisible) != 0;
-    if (captioned) window.frame = kCaptionFrame;
+    if (captioned) window.frame = frame;
     dialogs_[dialog] = {dialogTemplate.id, false, 0};
     journal_.Add("dialog create " + name + " owner " + std::to_string(owner));
 
     for (const ControlTemplate& control : dialogTemplate.controls) {
         windows_.CreateControl(ControlClassName(control.kind), control.text,
                                ControlKindStyle(control.kind) | control.style,
-                               DialogUnitsToPixels(control.x, control.y, control.width,
-                                                   control.height),
+                               scaled(DialogUnitsToPixels(control.x, control.y, control.width,
+                                                          control.height)),
                                dialog, control.id);
     }
     window.procedure = [this, dialog, procedure](MessageId message, WParam wParam,

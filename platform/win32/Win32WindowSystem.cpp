@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 #include "platform/win32/Win32Dpi.h"
 
@@ -41,7 +42,7 @@ HWND ZOrderAnchor(WindowHandle insertAfter) {
 }
 
 // Pixels: wide enough for a command string and its items on lines of their own.
-constexpr LPARAM kToolTipWidth = 400;
+constexpr int kToolTipWidth = 400;
 
 bool FitsBuffer(const char* buffer, int size) { return buffer != nullptr && size > 0; }
 
@@ -283,8 +284,12 @@ WindowHandle Win32WindowSystem::CreateToolTip(WindowHandle owner) {
                                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                            ToHwnd(owner), nullptr, module_, nullptr);
-    // A width makes the tooltip break its text at line ends.
-    if (toolTip != nullptr) ::SendMessageA(toolTip, TTM_SETMAXTIPWIDTH, 0, kToolTipWidth);
+    // A width makes the tooltip break its text at line ends; at the owner's scale, like
+    // the text.
+    if (toolTip != nullptr) {
+        ::SendMessageA(toolTip, TTM_SETMAXTIPWIDTH, 0,
+                       ScaleToDpi(kToolTipWidth, GetDpiForWindow(owner)));
+    }
     return ToOpaque(toolTip);
 }
 
