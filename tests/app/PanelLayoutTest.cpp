@@ -37,6 +37,28 @@ TEST(ComputePanelLayout, GridAndPadsGiveTheClientArea) {
     }
 }
 
+// At the monitor's scale every cell is scaled alike: the grid stays even and the panel
+// keeps on the screen the size it has at 100 %.
+TEST(ComputePanelLayout, EveryCellIsScaledAlike) {
+    struct Case {
+        unsigned dpi;
+        int width, height;   // stored
+        int cellWidth, cellHeight;
+    };
+    const Case cases[] = {{96, 100, 50, 100, 50},  {120, 100, 50, 125, 63}, {144, 100, 50, 150, 75},
+                          {192, 100, 50, 200, 100}, {144, 61, 31, 92, 47}};
+    for (const Case& c : cases) {
+        const PanelLayoutResult r =
+            ComputePanelLayout({7, 2, c.width, c.height, {true, false, false}, 2, c.dpi});
+        const int w = c.cellWidth;
+        const int h = c.cellHeight;
+        EXPECT_EQ(r.buttons[5], (Rect{w, h, 2 * w, 2 * h})) << c.dpi << " " << c.width;
+        EXPECT_EQ(r.pads[0].send, (Rect{3 * w, 2 * h, 4 * w, 3 * h})) << c.dpi;
+        EXPECT_EQ(r.contentWidth, 4 * w) << c.dpi;
+        EXPECT_EQ(r.contentHeight, 3 * h) << c.dpi;
+    }
+}
+
 TEST(ComputePanelLayout, ButtonsFillRowByRowAndPadsKeepTheirRows) {
     const PanelLayoutResult r = ComputePanelLayout({7, 2, 100, 50, {false, true, false}, 2});
     EXPECT_EQ(r.buttons[3], (Rect{300, 0, 400, 50}));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Dpi.h"
 #include "tests/app/PanelFixture.h"
 #include "tests/engine/LoggerScene.h"
 
@@ -265,6 +266,58 @@ TEST_F(PanelTest, MovingWritesThePositionButNotWhileMinimised) {
     PanelFixture next;
     next.desk.files.PutFile(kSettingsFile, *desk.files.Read(kSettingsFile));
     next.RunPanel([&](CQuilloDlg&) { EXPECT_EQ(next.Window().left, 300); });
+}
+
+// At any scale the panel keeps on the screen the size it has at 100 %, with its font made
+// for the monitor, and comes back where the operator left it; the contest file keeps its
+// numbers.
+TEST(PanelAtScale, KeepsItsSizeAndPlaceOnTheScreenAndTheFileItsNumbers) {
+    // Every key start-up would add, so that the file written is the whole file.
+    PanelFixture first;
+    first.RunPanel();
+    std::string contest = *first.desk.files.Read(kSettingsFile);
+    for (const auto& [from, to] : {std::pair{"Font Height=13", "Font Height=-13"}, {"xstart=40", "xstart=201"},
+                                   {"ystart=40", "ystart=100"}}) {
+        const std::size_t at = contest.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        contest.replace(at, std::string(from).size(), to);
+    }
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        PanelFixture f;
+        f.desk.windows.dpi = dpi;
+        f.WriteContest(contest);
+        f.RunPanel([&](CQuilloDlg& p) {
+            const int w = ScaleToDpi(100, dpi);
+            const int h = ScaleToDpi(50, dpi);
+            EXPECT_EQ(f.Client(), (Rect{0, 0, 4 * w, 2 * h})) << dpi;
+            EXPECT_EQ(f.desk.windows.Find(p.buttons[5].Handle())->rect, (Rect{w, h, 2 * w, 2 * h}));
+            EXPECT_EQ(f.desk.graphics.Fonts().at(p.panelFont.Handle()).height, ScaleToDpi(-13, dpi));
+            EXPECT_EQ(p.panelLogFont.height, -13) << "the record keeps the file's font";
+            EXPECT_EQ(f.Window().left, ScaleToDpi(201, dpi));
+            EXPECT_EQ(f.Window().top, ScaleToDpi(100, dpi));
+            EXPECT_EQ(p.xStart, 201);
+        });
+        EXPECT_EQ(*f.desk.files.Read(kSettingsFile), contest) << dpi;
+    }
+}
+
+TEST_F(PanelTest, MovedOntoAMonitorOfAnotherScaleItIsLaidOutThere) {
+    WriteContest("[Locations]\nwidth=100\nheight=50\nFont Height=-13\nscratchpadA=1\n");
+    RunPanel([&](CQuilloDlg& p) {
+        desk.windows.dpi = 144;
+        const Rect suggested{500, 300, 1100, 600};
+        desk.windows.SendMessageA(p.Handle(), kWmDpiChanged, MakeWParam(144, 144),
+                                  reinterpret_cast<LParam>(&suggested));
+        EXPECT_EQ(Client(), (Rect{0, 0, 600, 225}));
+        EXPECT_EQ(Window().left, 500);
+        EXPECT_EQ(Window().top, 300);
+        EXPECT_EQ(desk.windows.Find(p.buttons[7].Handle())->rect, (Rect{450, 75, 600, 150}));
+        EXPECT_EQ(desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), 1099))->rect,
+                  (Rect{450, 150, 600, 225}));
+        EXPECT_EQ(desk.graphics.Fonts().at(p.panelFont.Handle()).height, -20);
+        EXPECT_EQ(p.panelLogFont.height, -13);
+        EXPECT_EQ(p.buttons[0].dpi, 144u);
+    });
 }
 
 TEST_F(PanelTest, EnterAndEscapeNeverCloseThePanelButCloseDoes) {

@@ -162,5 +162,15 @@ TEST_F(BrowseTest, ABrowsedPortTheListsDoNotOfferIsKept) {
     EXPECT_NE(File().find("PortA=COM17:\r\n"), std::string::npos);
 }
 
+TEST_F(BrowseTest, ABrowsedFontIsWrittenAsTheFileHadItAtAnyScale) {
+    desk.windows.dpi = 144;
+    RunDialog([&](CConfigDlg& d) {
+        Browse(d, "[Locations]\r\nFont Height=-13\r\nFont Name=Arial\r\n");
+        EXPECT_EQ(desk.graphics.Fonts().at(d.previewFont.Handle()).height, -20);
+        Click(d, kIdOk);
+    });
+    EXPECT_NE(File().find("Font Height=-13\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quillo

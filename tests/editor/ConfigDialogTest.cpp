@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dpi.h"
 #include "tests/editor/ConfigFixture.h"
 
 namespace quillo {
@@ -269,6 +270,36 @@ TEST_F(ConfigDialogTest, TheFontChooserStartsFromTheFontAndOkWritesTheChosenOne)
     for (const char* line : {"Font Height=-16\r\n", "Font Weight=400\r\n", "Font Italic=1\r\n",
                              "Font Underline=1\r\n", "Font Strikeout=1\r\n", "Font Name=Arial\r\n"}) {
         EXPECT_NE(file.find(line), std::string::npos) << line;
+    }
+}
+
+// The contest file's sizes are 96-dpi pixels at any scale: the preview is drawn at the
+// dialog's, the font chooser speaks the screen's, and OK writes the same file for the same
+// edit whatever the display.
+TEST(ConfigAtScale, TheSameEditWritesTheSameFileAtEveryScale) {
+    std::string atNinetySix;
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        ConfigFixture f;
+        f.desk.windows.dpi = dpi;
+        LogFont twelvePoint = PanelFont();
+        twelvePoint.height = -MulDivRounded(12, static_cast<int>(dpi), 72);
+        f.desk.dialogs.fontDialogAnswers = {twelvePoint};
+        f.RunDialog([&](CConfigDlg& d) {
+            EXPECT_EQ(d.preview.buttonRects[1].Width(), ScaleToDpi(100, dpi)) << dpi;
+            EXPECT_EQ(d.preview.buttonRects[1].Height(), ScaleToDpi(50, dpi)) << dpi;
+            EXPECT_EQ(f.desk.graphics.Fonts().at(d.previewFont.Handle()).height, ScaleToDpi(13, dpi));
+            f.Drag(d, f.Cell(d, 1), {}, f.Cell(d, 4));
+            f.Click(d, kFont);
+            EXPECT_EQ(f.desk.dialogs.lastFontShown.height, ScaleToDpi(13, dpi)) << dpi;
+            EXPECT_EQ(f.desk.graphics.Fonts().at(d.previewFont.Handle()).height, twelvePoint.height);
+            f.Click(d, kIdOk);
+        });
+        if (dpi == 96) {
+            atNinetySix = f.File();
+            EXPECT_NE(atNinetySix.find("Font Height=-16\r\n"), std::string::npos);
+            EXPECT_NE(atNinetySix.find("Button04=[F11]|F11 cq|ff\r\n"), std::string::npos);
+        }
+        EXPECT_EQ(f.File(), atNinetySix) << dpi;
     }
 }
 
