@@ -99,8 +99,10 @@ void CQuilloDlg::OnNewContest() {
 void CQuilloDlg::OnSaveContestAs() {
     const std::optional<std::string> path = AskForContestFile(FileDialogKind::Save);
     if (!path) return;
-    // The operator confirmed replacing an existing file in the save dialog.
-    if (!platform_.system.MoveFileExA(contestPath, *path, kMoveFileReplaceExisting)) {
+    // The operator confirmed replacing an existing file in the save dialog. Onto another
+    // drive, a USB stick, a rename cannot reach: there the file is copied and then deleted.
+    if (!platform_.system.MoveFileExA(contestPath, *path,
+                                      kMoveFileReplaceExisting | kMoveFileCopyAllowed)) {
         const std::uint32_t error = platform_.system.GetLastError();
         platform_.dialogs.MessageBoxA(Handle(), FileErrorMessage(error, contestPath), "Quillo",
                                       kMbOk | kMbIconExclamation);

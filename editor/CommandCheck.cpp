@@ -26,13 +26,15 @@ bool HoldsCode(const std::vector<CatalogueEntry>& list, std::int32_t code) {
                        [code](const CatalogueEntry& entry) { return entry.code == code; });
 }
 
-// A key item is found by its name; it must also be what the press posts for it.
+// A key item is found by its name, and the press must read it as the key that name is:
+// "[f2]" would post 0. The entry's number is the operator's to correct and the press
+// never reads it, so it decides nothing here.
 CommandProblem CheckKey(std::string_view text, const CommandCatalogue& catalogue) {
     bool named = false;
     for (const CatalogueEntry& key : catalogue.functionKeys) {
         if (!SameIgnoringCase(key.text, text)) continue;
         named = true;
-        if (KeyItemValue(text) == key.code) return CommandProblem::None;
+        if (KeyItemValue(text) == KeyItemValue(key.text)) return CommandProblem::None;
     }
     return named ? CommandProblem::KeyNotPressed : CommandProblem::UnknownKey;
 }

@@ -246,14 +246,16 @@ inline constexpr std::uint32_t kOfnFileMustExist = 0x00001000;
 inline constexpr std::uint32_t kCfScreenFonts = 0x00000001;
 inline constexpr std::uint32_t kCfEffects = 0x00000100;
 
-// Files: MoveFileExA's flag and the errors the program tells apart.
+// Files: MoveFileExA's flags and the errors the program tells apart.
 inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x00000001;
+inline constexpr std::uint32_t kMoveFileCopyAllowed = 0x00000002;
 inline constexpr std::uint32_t kErrorFileNotFound = 2;
 inline constexpr std::uint32_t kErrorPathNotFound = 3;
 inline constexpr std::uint32_t kErrorTooManyOpenFiles = 4;
 inline constexpr std::uint32_t kErrorAccessDenied = 5;
 inline constexpr std::uint32_t kErrorInvalidHandle = 6;
 inline constexpr std::uint32_t kErrorCurrentDirectory = 16;
+inline constexpr std::uint32_t kErrorNotSameDevice = 17;
 inline constexpr std::uint32_t kErrorWriteProtect = 19;
 inline constexpr std::uint32_t kErrorSharingViolation = 32;
 inline constexpr std::uint32_t kErrorLockViolation = 33;

@@ -37,6 +37,7 @@ std::string MessageName(std::uint32_t message) {
         {kWmParentNotify, "WM_PARENTNOTIFY"},
         {kWmLButtonDown, "WM_LBUTTONDOWN"}, {kWmLButtonUp, "WM_LBUTTONUP"},
         {kWmMouseMove, "WM_MOUSEMOVE"}, {kWmSetCursor, "WM_SETCURSOR"},
+        {kWmNcRButtonDown, "WM_NCRBUTTONDOWN"},
         {kCbSetCurSel, "CB_SETCURSEL"}, {kCbSelectString, "CB_SELECTSTRING"},
         {kCbSetItemData, "CB_SETITEMDATA"}, {kCbAddString, "CB_ADDSTRING"},
         {kLbAddString, "LB_ADDSTRING"}, {kLbSetItemData, "LB_SETITEMDATA"},

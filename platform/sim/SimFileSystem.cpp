@@ -17,6 +17,13 @@ std::string SimFileSystem::Fold(const std::string& path) {
     return folded;
 }
 
+std::string SimFileSystem::Volume(const std::string& folded) {
+    if (folded.size() >= 2 && folded[1] == ':') return folded.substr(0, 2);
+    if (folded.rfind("\\\\", 0) != 0) return "";
+    const std::size_t server = folded.find('\\', 2);
+    return folded.substr(0, server == std::string::npos ? server : folded.find('\\', server + 1));
+}
+
 void SimFileSystem::AddFolder(const std::string& folder) { folders_.insert(Fold(folder)); }
 
 void SimFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
@@ -70,15 +77,18 @@ bool SimFileSystem::Write(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool SimFileSystem::Move(const std::string& from, const std::string& to, bool replace) {
+bool SimFileSystem::Move(const std::string& from, const std::string& to, std::uint32_t flags) {
     const auto found = files_.find(Fold(from));
     lastError_ = 0;
     if (found == files_.end()) {
         lastError_ = kErrorFileNotFound;
     } else if (locked_.count(Fold(from)) != 0) {
         lastError_ = kErrorSharingViolation;
-    } else if (files_.count(Fold(to)) != 0 && !replace) {
+    } else if (files_.count(Fold(to)) != 0 && (flags & kMoveFileReplaceExisting) == 0) {
         lastError_ = kErrorAlreadyExists;
+    } else if (Volume(Fold(from)) != Volume(Fold(to)) && (flags & kMoveFileCopyAllowed) == 0) {
+        // A rename stays on its volume; only a copy and a delete reach another.
+        lastError_ = kErrorNotSameDevice;
     } else {
         lastError_ = WriteError(to);
     }

@@ -1,5 +1,6 @@
 // The simulated disk: files as bytes, the folders that exist, read-only files. Paths
-// are Windows paths and match without regard to case.
+// are Windows paths and match without regard to case; each drive letter ("c:") and each
+// network share ("\\server\share") is a volume of its own.
 #pragma once
 
 #include <cstdint>
@@ -27,13 +28,16 @@ public:
     int ReadCount(const std::string& path) const;
     // False when the folder is missing or the file is read-only; the caller journals.
     bool Write(const std::string& path, const std::string& bytes);
-    // Fails on an existing target unless `replace`.
-    bool Move(const std::string& from, const std::string& to, bool replace);
+    // MoveFileExA's MOVEFILE_ flags: fails on an existing target unless it replaces, and
+    // between volumes unless it may copy.
+    bool Move(const std::string& from, const std::string& to, std::uint32_t flags);
     // The Win32 error of the last Write or Move that failed, or 0 after one that worked.
     std::uint32_t LastError() const { return lastError_; }
 
 private:
     static std::string Fold(const std::string& path);
+    // "c:" or "\\server\share" of a folded path; "" for one relative to no volume.
+    static std::string Volume(const std::string& folded);
     // 0 when the file may be written, else the Win32 error that says why not.
     std::uint32_t WriteError(const std::string& path) const;
 

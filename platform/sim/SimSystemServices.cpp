@@ -69,7 +69,7 @@ SystemTime SimSystemServices::GetSystemTime() {
 
 bool SimSystemServices::MoveFileExA(const std::string& from, const std::string& to,
                                     std::uint32_t flags) {
-    const bool moved = files_.Move(from, to, (flags & kMoveFileReplaceExisting) != 0);
+    const bool moved = files_.Move(from, to, flags);
     journal_.Add(std::string(moved ? "file move " : "file move failed ") + from + " -> " + to);
     return moved;
 }

@@ -229,12 +229,14 @@ static_assert(kCfScreenFonts == CF_SCREENFONTS);
 static_assert(kCfEffects == CF_EFFECTS);
 
 static_assert(kMoveFileReplaceExisting == MOVEFILE_REPLACE_EXISTING);
+static_assert(kMoveFileCopyAllowed == MOVEFILE_COPY_ALLOWED);
 static_assert(kErrorFileNotFound == ERROR_FILE_NOT_FOUND);
 static_assert(kErrorPathNotFound == ERROR_PATH_NOT_FOUND);
 static_assert(kErrorTooManyOpenFiles == ERROR_TOO_MANY_OPEN_FILES);
 static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(kErrorInvalidHandle == ERROR_INVALID_HANDLE);
 static_assert(kErrorCurrentDirectory == ERROR_CURRENT_DIRECTORY);
+static_assert(kErrorNotSameDevice == ERROR_NOT_SAME_DEVICE);
 static_assert(kErrorWriteProtect == ERROR_WRITE_PROTECT);
 static_assert(kErrorSharingViolation == ERROR_SHARING_VIOLATION);
 static_assert(kErrorLockViolation == ERROR_LOCK_VIOLATION);

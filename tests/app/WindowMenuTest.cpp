@@ -54,9 +54,10 @@ TEST_F(WindowMenuTest, TheRightClickOpensTheConfigurationOnlyWhenAllowed) {
             f.desk.dialogHost.Deliver({p.Handle(), kWmNcRButtonDown, 2, 0});
             const Lines steps = f.desk.journal.Texts(
                 {"killtimer", "dialog run", "dialog end", "create panel.1100", "move panel ",
-                 "serial close", "serial open", "settimer"});
+                 "serial close", "serial open", "settimer", "default panel WM_NCRBUTTONDOWN"});
             if (!allowed) {
-                EXPECT_TRUE(steps.empty());
+                // Not even the default processing: it would start a move or a menu.
+                EXPECT_TRUE(steps.empty()) << steps.front();
                 return;
             }
             // Cancelled, and still the panel reloads and the ports open again.
@@ -67,6 +68,21 @@ TEST_F(WindowMenuTest, TheRightClickOpensTheConfigurationOnlyWhenAllowed) {
                                     "settimer panel 3 1000"}));
         });
     }
+}
+
+TEST_F(WindowMenuTest, AboutAnswersWhateverTheLowFourBitsOfItsCommand) {
+    RunPanel([&](CQuilloDlg& p) {
+        for (const std::uintptr_t command : {0x10u, 0x13u, 0x1Fu}) {
+            desk.journal.Clear();
+            Command(p, command);
+            EXPECT_EQ(desk.journal.Texts({"dialog run", "default"}), Lines{"dialog run about"})
+                << command;
+        }
+        // The next sixteen are the system's own.
+        desk.journal.Clear();
+        Command(p, 0x20);
+        EXPECT_EQ(desk.journal.Texts({"dialog run", "default"}), Lines{"default panel WM_SYSCOMMAND 32"});
+    });
 }
 
 TEST_F(WindowMenuTest, ConfigurationReloadsAfterOkAndCancelAndKeepsThePoll) {
@@ -156,34 +172,43 @@ TEST_F(WindowMenuTest, NewIntoAFileThatCannotBeMadeKeepsTheContest) {
     });
 }
 
-TEST_F(WindowMenuTest, SaveAsRenamesTheContestFile) {
-    UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
-    std::string content;
-    RunPanel([&](CQuilloDlg& p) {
-        content = desk.files.Read(kContest).value();
-        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
-        desk.journal.Clear();
-        Command(p, kSaveAsCommand);
-        EXPECT_EQ(desk.dialogs.fileRequests.back().flags, kOfnPathMustExist | kOfnOverwritePrompt);
-        EXPECT_EQ(p.contestPath, kOther);
-        // The content is the same: nothing to reload.
-        EXPECT_TRUE(desk.journal.Texts({"create panel.1100", "dialog run"}).empty());
-    });
-    EXPECT_FALSE(desk.files.Read(kContest).has_value());
-    EXPECT_EQ(desk.files.Read(kOther), content);
-    EXPECT_EQ(Last(), kOther);
-}
-
-TEST_F(WindowMenuTest, SaveAsOverAFileTheOperatorConfirmedReplacesIt) {
+TEST_F(WindowMenuTest, SaveAsMovesTheContestFileWhereverTheOperatorSaves) {
+    // One contest moved on from each place to the next; where a file is there already,
+    // the operator confirmed its replacement in the save dialog.
+    struct Row {
+        const char* name;
+        const char* target;
+        const char* existing;
+    };
+    const Row rows[] = {
+        {"beside it", kOther, nullptr},
+        {"onto another drive, as a USB stick", "E:\\wpx.ini", nullptr},
+        {"over a file on the same drive", "E:\\sprint.ini", "[Button Map]\r\nButton00=x|theirs\r\n"},
+        {"back over a file on another drive", kContest, "[Button Map]\r\nButton00=y|theirs\r\n"},
+        {"onto a network share", "\\\\club\\contests\\cqww.ini", nullptr},
+    };
+    desk.files.AddFolder("E:\\");
+    desk.files.AddFolder("\\\\club\\contests");
     UseContest("[Button Map]\r\nButton00=[F2]|mine\r\n");
-    desk.files.PutFile(kOther, "[Button Map]\r\nButton00=[F3]|theirs\r\n");
     RunPanel([&](CQuilloDlg& p) {
-        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
-        Command(p, kSaveAsCommand);
-        EXPECT_EQ(p.contestPath, kOther);
+        const std::string content = desk.files.Read(kContest).value();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const std::string from = p.contestPath;
+            if (row.existing != nullptr) desk.files.PutFile(row.target, row.existing);
+            desk.dialogs.fileDialogAnswers.push_back(std::string(row.target));
+            desk.journal.Clear();
+            Command(p, kSaveAsCommand);
+            EXPECT_EQ(desk.dialogs.fileRequests.back().flags, kOfnPathMustExist | kOfnOverwritePrompt);
+            EXPECT_TRUE(desk.journal.Texts({"messagebox"}).empty());
+            EXPECT_EQ(p.contestPath, row.target);
+            EXPECT_EQ(Last(), row.target);
+            EXPECT_FALSE(desk.files.Read(from).has_value());
+            EXPECT_EQ(desk.files.Read(row.target), content);
+            // The content is the same: nothing to reload.
+            EXPECT_TRUE(desk.journal.Texts({"create panel.1100", "dialog run"}).empty());
+        }
     });
-    EXPECT_EQ(desk.files.Read(kOther).value().find("Button00=[F2]|mine\r\n[Locations]"), 14u);
-    EXPECT_FALSE(desk.files.Read(kContest).has_value());
 }
 
 TEST_F(WindowMenuTest, SaveAsOfTheSettingsFileLeavesANewSettingsFileWithLast) {

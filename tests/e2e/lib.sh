@@ -22,6 +22,8 @@ e2e_begin() {
   # Whole, as programs started in other folders run it too.
   E2E_DRIVER=$(realpath -m "$3")
   declare -gA E2E_PIDS=()
+  # Drive letters the run maps (e2e_drive), each to a folder it made; both go at the end.
+  declare -gA E2E_DRIVES=()
   # Environment of the programs that e2e_start runs, such as the DTR library.
   E2E_PROGRAM_ENV=()
   [ -f "$E2E_DRIVER" ] || e2e_fail "no driver at $E2E_DRIVER"
@@ -87,8 +89,26 @@ e2e_end() {
     e2e_stop "$name"
   done
   quillo_wine_stop
+  for name in "${!E2E_DRIVES[@]}"; do
+    rm -f "$WINEPREFIX/dosdevices/$name"
+    rm -rf --one-file-system "${E2E_DRIVES[$name]}"
+  done
   rm -f "$E2E_WORK/display" "$E2E_WORK/serial"
   [ -z "${E2E_LOCK:-}" ] || exec {E2E_LOCK}>&-
+}
+
+# e2e_drive LETTER VARIABLE: maps drive LETTER: of the prefix to a new, empty folder on
+# another file system than the run's (a tmpfs), as a USB stick is another volume on
+# Windows: a file moved there cannot be renamed, only copied. The folder goes into
+# VARIABLE.
+e2e_drive() {
+  local letter=${1,,}: folder
+  folder=$(mktemp -d /dev/shm/quillo-e2e-drive-XXXXXX) || e2e_fail "no folder on /dev/shm"
+  E2E_DRIVES[$letter]=$folder
+  [ "$(stat -c %d "$folder")" != "$(stat -c %d "$E2E_OUT")" ] ||
+    e2e_fail "/dev/shm is on the run's own file system"
+  ln -sfn "$folder" "$WINEPREFIX/dosdevices/$letter"
+  printf -v "$2" '%s' "$folder"
 }
 
 # e2e_fail MESSAGE: says what went wrong, under the run's name, and ends the run.

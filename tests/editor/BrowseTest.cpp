@@ -102,6 +102,43 @@ TEST_F(BrowseTest, TheBrowsedButtonsAndSettingsReplaceTheDialogs) {
     EXPECT_EQ(desk.journal.Texts({"profile write C:\\Contests\\browsed.ini"}).size(), 0u);
 }
 
+TEST_F(BrowseTest, EachOptionAndTheRateComeFromTheBrowsedFile) {
+    struct Row {
+        const char* name;
+        const char* locations;
+        bool rightClick;
+        bool onTop;
+        const char* rate;
+        std::vector<std::string> written;
+    };
+    const Row rows[] = {
+        {"Right Click off, On Top on", "rightclick=0\r\nontop=1\r\nPollRate=1000\r\n", false, true,
+         "1 sec", {"rightclick=0", "ontop=1", "PollRate=1000"}},
+        {"Right Click on, On Top off", "rightclick=1\r\nontop=0\r\nPollRate=1000\r\n", true, false,
+         "1 sec", {"rightclick=1", "ontop=0", "PollRate=1000"}},
+        // The contest in use polls every .5 s; the browsed file says nothing of it.
+        {"no PollRate", "rows=2\r\n", true, true, "5 sec", {"rightclick=1", "ontop=1", "PollRate=5000"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConfigFixture f;
+        f.desk.files.PutFile(kContestPath, kContestText + "PollRate=500\r\n");
+        f.RunDialog([&](CConfigDlg& d) {
+            ASSERT_EQ(f.Chosen(d, kRate), ".5 sec");
+            f.desk.files.PutFile(kBrowsed, std::string("[Locations]\r\n") + row.locations);
+            f.desk.dialogs.fileDialogAnswers.push_back(std::string(kBrowsed));
+            f.Click(d, kBrowseContests);
+            EXPECT_EQ(f.Window(d, kRightClick).checked, row.rightClick);
+            EXPECT_EQ(f.Window(d, kOnTop).checked, row.onTop);
+            EXPECT_EQ(f.Chosen(d, kRate), row.rate);
+            f.Click(d, kIdOk);
+        });
+        for (const std::string& line : row.written) {
+            EXPECT_NE(f.File().find("\r\n" + line + "\r\n"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(BrowseTest, AHundredButtonsAtMost) {
     std::string many = "[Button Map]\r\n";
     for (int i = 0; i < 120; ++i) many += ButtonKey(i) + "=<1>|b" + std::to_string(i) + "\r\n";

@@ -2,6 +2,8 @@
 // dragging, New, Delete, the Text field, the colour list and the move cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,58 @@ protected:
     static constexpr Point kBesideGrid{15, 200};
     static constexpr Point kPastFrame{500, 250};
 };
+
+// What an operator sees after a change once the dialog's loop is idle: the areas marked
+// for repainting since the journal was cleared, and what the last paint drew on the
+// screen (its frames, texts, colours and hatch; not how it selected its tools).
+struct Repaint {
+    struct Area {
+        Rect rect;
+        bool erase = false;
+    };
+    std::vector<Area> areas;
+    std::vector<std::string> drawn;
+
+    bool Covers(const Rect& r, bool erased) const {
+        return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+            return (a.erase || !erased) && a.rect.left <= r.left && a.rect.top <= r.top &&
+                   r.right <= a.rect.right && r.bottom <= a.rect.bottom;
+        });
+    }
+};
+
+// The journal's paint lines since it was cleared, with the dialog's loop then idle.
+Repaint Idle(ConfigFixture& f, const CConfigDlg& d) {
+    f.desk.windows.UpdateWindow(d.Handle());
+    Rect client;
+    f.desk.windows.GetClientRect(d.Handle(), &client);
+    Repaint repaint;
+    for (const std::string& line : f.desk.journal.Texts({"invalidate config", "redraw config"})) {
+        std::istringstream words(line.substr(line.find("config") + 6));
+        Repaint::Area area{client, false};
+        if (line.rfind("redraw", 0) == 0) {
+            std::uint32_t flags = 0;
+            words >> flags;
+            if ((flags & kRdwInvalidate) == 0) continue;
+            area.erase = (flags & kRdwErase) != 0;
+        } else {
+            std::string word;
+            std::vector<std::string> rest;
+            while (words >> word) rest.push_back(word);
+            area.erase = !rest.empty() && rest.back() == "erase";
+            if (rest.size() >= 4) {
+                area.rect = {std::stoi(rest[0]), std::stoi(rest[1]), std::stoi(rest[2]), std::stoi(rest[3])};
+            }
+        }
+        repaint.areas.push_back(area);
+    }
+    for (const std::string& line : f.desk.journal.Texts(
+             {"paint begin config", "draw rectangle", "draw text", "draw hatched"})) {
+        if (line == "paint begin config") repaint.drawn.clear();
+        repaint.drawn.push_back(line);
+    }
+    return repaint;
+}
 
 TEST_F(ConfigPreviewTest, PressDragAndReleaseMoveDeleteOrEditAButton) {
     const std::vector<std::string> original{"F10 xchg", "F11 cq", "F3 qrz", "Enter",
@@ -245,6 +299,99 @@ TEST_F(ConfigPreviewTest, ThePointerOverTheOutlineBecomesTheMoveArrow) {
         desk.dialogHost.Hover(d.Handle(), Cell(d, 3));
         EXPECT_EQ(desk.windows.cursor, 0u);
     });
+}
+
+TEST_F(ConfigPreviewTest, EveryChangeIsRepaintedWhereItShows) {
+    using Layouts = std::pair<PreviewLayout, PreviewLayout>;  // before and after the change
+    struct Row {
+        const char* name;
+        std::function<void(ConfigFixture&, CConfigDlg&)> before;
+        std::function<void(ConfigFixture&, CConfigDlg&)> change;
+        // What must be repainted, and whether its old picture must be erased first.
+        std::function<std::vector<Repaint::Area>(const Layouts&)> areas;
+        std::vector<std::string> shown;  // lines the repaint must draw
+    };
+    const auto nothing = [](ConfigFixture&, CConfigDlg&) {};
+    const auto select = [](int button) {
+        return [button](ConfigFixture& f, CConfigDlg& d) { f.ClickAt(d, f.Cell(d, button)); };
+    };
+    const auto type = [](int id, const char* text) {
+        return [id, text](ConfigFixture& f, CConfigDlg& d) { f.Type(d, id, text); };
+    };
+    const auto click = [](int id) { return [id](ConfigFixture& f, CConfigDlg& d) { f.Click(d, id); }; };
+    const auto grids = [](const Layouts& l) {
+        return std::vector<Repaint::Area>{{l.first.gridRect, true}, {l.second.gridRect, true}};
+    };
+    const auto cell = [](std::size_t button, bool erase) {
+        return [button, erase](const Layouts& l) {
+            return std::vector<Repaint::Area>{{l.first.buttonRects[button], erase}};
+        };
+    };
+    const Row rows[] = {
+        {"Rows typed", nothing, type(kRows, "3"), grids, {}},
+        {"Width typed", nothing, type(kWidth, "40"), grids, {}},
+        {"Height typed", nothing, type(kHeight, "20"), grids, {}},
+        {"pad A ticked", nothing, click(kPadA), grids, {}},
+        {"pad B ticked", nothing, click(kPadB), grids, {}},
+        {"pad C ticked", nothing, click(kPadC), grids, {}},
+        {"a colour chosen", select(1),
+         [](ConfigFixture& f, CConfigDlg& d) { f.Choose(d, kColour, "Green"); }, cell(1, false),
+         {"draw textcolour 00FF00"}},
+        {"New", nothing, click(kNew), grids, {}},
+        {"Delete", select(0), click(kDelete), grids, {}},
+        // The old outline goes with its hatch.
+        {"a selection cleared", select(2),
+         [](ConfigFixture& f, CConfigDlg& d) { f.ClickAt(d, kBesideGrid); }, cell(2, true), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConfigFixture f;
+        f.RunDialog([&](CConfigDlg& d) {
+            row.before(f, d);
+            f.desk.windows.UpdateWindow(d.Handle());
+            const PreviewLayout before = d.preview;
+            const bool selected = d.selection.Exists();
+            f.desk.journal.Clear();
+            row.change(f, d);
+            const Repaint repaint = Idle(f, d);
+            const bool hatched = std::any_of(repaint.drawn.begin(), repaint.drawn.end(),
+                                             [](const std::string& l) { return l.rfind("draw hatched", 0) == 0; });
+            EXPECT_EQ(hatched, d.selection.Exists());
+            // A selection that ended leaves no colour chosen for a button no longer edited.
+            if (selected && !d.selection.Exists()) EXPECT_EQ(f.Chosen(d, kColour), "");
+            for (const Repaint::Area& area : row.areas({before, d.preview})) {
+                EXPECT_TRUE(repaint.Covers(area.rect, area.erase))
+                    << area.rect.left << " " << area.rect.top << " " << area.rect.right << " "
+                    << area.rect.bottom << (area.erase ? " erased" : "");
+            }
+            for (const std::string& line : row.shown) {
+                EXPECT_NE(std::find(repaint.drawn.begin(), repaint.drawn.end(), line),
+                          repaint.drawn.end()) << line;
+            }
+            // Nothing left of the picture before: the last paint is the whole new one.
+            f.desk.journal.Clear();
+            f.desk.windows.RedrawWindow(d.Handle(), kRdwInvalidate | kRdwUpdateNow);
+            EXPECT_EQ(repaint.drawn, Idle(f, d).drawn);
+        });
+    }
+}
+
+TEST_F(ConfigPreviewTest, EachPadBoxPutsItsPadInItsOwnRow) {
+    const int boxes[] = {kPadA, kPadB, kPadC};
+    for (const int pad : {0, 1, 2}) {
+        SCOPED_TRACE(pad);
+        ConfigFixture f;
+        f.RunDialog([&](CConfigDlg& d) {
+            f.Click(d, boxes[pad]);
+            // Two rows of four buttons, the pad's strip below them in its fixed row.
+            const PreviewLayout& p = d.preview;
+            const int w = p.buttonRects[0].Width(), h = p.buttonRects[0].Height();
+            const Rect send{p.gridRect.left + 3 * w, p.gridRect.top + (2 + pad) * h,
+                            p.gridRect.left + 4 * w, p.gridRect.top + (3 + pad) * h};
+            EXPECT_EQ(p.padSendRects[static_cast<std::size_t>(pad)], send);
+            EXPECT_EQ(p.gridRect.Height(), 3 * h);
+        });
+    }
 }
 
 TEST_F(ConfigPreviewTest, ThePictureDrawsTheGridLabelsPadsAndOutline) {

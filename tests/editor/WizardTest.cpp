@@ -2,6 +2,8 @@
 // the configuration dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ namespace quillo {
 namespace {
 
 using namespace resources;
+
+std::string Folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 class WizardTest : public ::testing::Test, public ConfigFixture {
 protected:
@@ -54,6 +61,26 @@ TEST_F(WizardTest, TheListsShowTheCatalogueSorted) {
         EXPECT_EQ(menus.itemData[static_cast<std::size_t>(activate - menus.items.begin())], 1121);
         EXPECT_EQ(List(w, wizard::kMacros).items.size(), 79u);
         EXPECT_EQ(Edit(w), "");
+
+        // Menus and macros as the list box sorts, in any case, each entry with its own
+        // number: the one a double click writes.
+        const CommandCatalogue catalogue = BuiltInCommandCatalogue();
+        for (const auto& [id, entries] : {std::pair{wizard::kMenuCommands, catalogue.menuCommands},
+                                          std::pair{wizard::kMacros, catalogue.macros}}) {
+            SCOPED_TRACE(id);
+            const sim::SimWindow& list = List(w, id);
+            std::vector<std::pair<std::string, LParam>> shown, listed;
+            for (std::size_t i = 0; i < list.items.size(); ++i) {
+                shown.emplace_back(list.items[i], list.itemData[i]);
+            }
+            for (const CatalogueEntry& entry : entries) listed.emplace_back(entry.text, entry.code);
+            EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+                return Folded(a.first) < Folded(b.first);
+            }));
+            std::sort(shown.begin(), shown.end());
+            std::sort(listed.begin(), listed.end());
+            EXPECT_EQ(shown, listed);
+        }
     });
 }
 
@@ -78,20 +105,28 @@ TEST_F(WizardTest, DoubleClicksAppendItemsAtTheEnd) {
 
 TEST(CommandCheck, TheCheckAgreesWithTheListsAndWithThePress) {
     CommandCatalogue catalogue;
-    catalogue.functionKeys = {{73716, "F2"}, {74036, "SF2"}};
     catalogue.menuCommands = {{57600, "File/New"}};
     catalogue.macros = {{1, "Next Entry Window"}, {12, "Enter"}};
+    // The keys' numbers are the operator's to correct, and the press does not read them:
+    // as written at start, and as the logger's command numbers.
+    const std::vector<CatalogueEntry> keyNumbers[] = {{{73716, "F2"}, {74036, "SF2"}},
+                                                      {{8180, "F2"}, {8500, "SF2"}}};
     const std::pair<const char*, CommandProblem> rows[] = {
         {"", CommandProblem::None},
         {"[F2]{57600}<1>", CommandProblem::None},
         {"CQ TEST [F2]", CommandProblem::None},
         {"[SF2]", CommandProblem::None},
+        {"[Sf2]", CommandProblem::None},    // the press skips the second letter unread
         {"<1>>", CommandProblem::None},     // ">" outside an item is text
         {"<1x>", CommandProblem::None},     // the number read is 1
         {"x]y", CommandProblem::None},
+        {" z", CommandProblem::None},             // the first and last characters of text
+        {"\x1f", CommandProblem::BadCharacter},  // one before the first
+        {"z\x7f", CommandProblem::BadCharacter},
         {"[F1]", CommandProblem::UnknownKey},
         {"[73716]", CommandProblem::UnknownKey},  // keys go by name
         {"[f2]", CommandProblem::KeyNotPressed},  // the press would post 0
+        {"[sf2]", CommandProblem::KeyNotPressed},
         {"[F2", CommandProblem::UnclosedItem},
         {"<12", CommandProblem::UnclosedItem},
         {"a|b", CommandProblem::BadCharacter},
@@ -104,10 +139,15 @@ TEST(CommandCheck, TheCheckAgreesWithTheListsAndWithThePress) {
         {"{57601}", CommandProblem::UnknownMenu},
         {"<2>", CommandProblem::UnknownMacro},
     };
-    for (const auto& [commands, problem] : rows) {
-        const CommandCheck check = ValidateCommandString(commands, catalogue);
-        EXPECT_EQ(check.problem, problem) << commands;
-        EXPECT_EQ(DescribeCommandProblem(check).empty(), problem == CommandProblem::None) << commands;
+    for (const std::vector<CatalogueEntry>& keys : keyNumbers) {
+        SCOPED_TRACE(keys[0].code);
+        catalogue.functionKeys = keys;
+        for (const auto& [commands, problem] : rows) {
+            const CommandCheck check = ValidateCommandString(commands, catalogue);
+            EXPECT_EQ(check.problem, problem) << commands;
+            EXPECT_EQ(DescribeCommandProblem(check).empty(), problem == CommandProblem::None)
+                << commands;
+        }
     }
     EXPECT_EQ(ValidateCommandString("CQ <2>", catalogue).item, "<2>");
     EXPECT_EQ(ValidateCommandString("CQ <2>", catalogue).position, 3u);
@@ -115,6 +155,22 @@ TEST(CommandCheck, TheCheckAgreesWithTheListsAndWithThePress) {
     // With no catalogue at all only plain text passes.
     EXPECT_TRUE(ValidateCommandString("CQ TEST", {}).Valid());
     EXPECT_FALSE(ValidateCommandString("[F2]", {}).Valid());
+}
+
+TEST_F(WizardTest, KeysOfACorrectedCatalogueAreAcceptedAsTheListBuildsThem) {
+    Settings().WriteString(kCommandMapSection, "fnkey00", "8180|F2");
+    Settings().WriteString(kCommandMapSection, "fnkey10", "8500|SF2");
+    EXPECT_EQ(RunWizard("", [&](CCmdWizard& w) {
+                  DoubleClick(w, wizard::kFunctionKeys, "F2");
+                  DoubleClick(w, wizard::kFunctionKeys, "SF2");
+                  EXPECT_EQ(Edit(w), "[F2][SF2]");
+                  desk.dialogHost.Type(Item(w, wizard::kCommands), "[f2]");
+                  EXPECT_FALSE(w.ValidateCommandString());
+                  desk.dialogHost.Type(Item(w, wizard::kCommands), "[F2][SF2]");
+                  desk.dialogHost.Click(Item(w, kIdOk));
+              }),
+              kIdOk);
+    EXPECT_TRUE(desk.journal.Texts({"messagebox"}).empty());
 }
 
 TEST_F(WizardTest, OkRefusesAStringTheButtonCannotHold) {
@@ -161,6 +217,29 @@ TEST_F(WizardTest, TheConfigurationDialogTakesTheResultIntoTheSelectedButton) {
         Click(d, kIdOk);
     });
     EXPECT_NE(File().find("Button04=<12>[F3]|F2 call|404080\r\n"), std::string::npos);
+}
+
+TEST_F(WizardTest, TheStringMayFillTheRoomTheButtonsDefinitionLeaves) {
+    // Button 2, "F3 qrz" in Orange: "|F3 qrz|80ff" leaves 115 of 127 characters.
+    const std::string fits = "[F2]" + std::string(111, 'x');
+    RunDialog([&](CConfigDlg& d) {
+        ClickAt(d, Cell(d, 2));
+        for (const std::string& typed : {fits + "x", fits}) {
+            desk.dialogHost.OnModal(130, [&](WindowHandle wizardWindow) {
+                desk.dialogHost.Type(desk.windows.GetDlgItem(wizardWindow, wizard::kCommands), typed);
+                desk.dialogHost.Click(desk.windows.GetDlgItem(wizardWindow, kIdOk));
+                if (desk.dialogHost.InModalLoop(wizardWindow)) {
+                    desk.dialogHost.Click(desk.windows.GetDlgItem(wizardWindow, kIdCancel));
+                }
+            });
+            desk.journal.Clear();
+            Click(d, config::kCommandWizard);
+            EXPECT_EQ(desk.journal.Texts({"messagebox"}).size(), typed == fits ? 0u : 1u);
+        }
+        EXPECT_EQ(d.settings.buttonSet.commands[2], fits);
+        Click(d, kIdOk);
+    });
+    EXPECT_NE(File().find("Button02=" + fits + "|F3 qrz|80ff\r\n"), std::string::npos);
 }
 
 }  // namespace

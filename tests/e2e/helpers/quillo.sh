@@ -31,8 +31,16 @@ write_settings() {
   printf '%s\r\n' "$@" >"$ini"
 }
 
-# windows_path PATH: a Linux path as the Windows programs see it, on drive Z:.
+# windows_path PATH: a Linux path as the Windows programs see it: on the drive e2e_drive
+# mapped to a folder that holds it, else on drive Z:.
 windows_path() {
+  local letter
+  for letter in ${E2E_DRIVES[@]+"${!E2E_DRIVES[@]}"}; do
+    if [[ "$1" == "${E2E_DRIVES[$letter]}"/* ]]; then
+      echo "${letter^^}$(tr / '\\' <<<"${1#"${E2E_DRIVES[$letter]}"}")"
+      return
+    fi
+  done
   echo "Z:$(tr / '\\' <<<"$1")"
 }
 
