@@ -155,6 +155,17 @@ quillo_wait_for() {
   return 1
 }
 
+# quillo_convert ARGUMENTS...: ImageMagick's convert. Debian 13 has ImageMagick 7, whose
+# convert (kept for old command lines) prints a stray line "list" before what an -fx
+# operator gives; its magick gives only what was asked for.
+quillo_convert() {
+  if command -v magick >/dev/null; then
+    magick "$@"
+  else
+    convert "$@"
+  fi
+}
+
 # quillo_wait_painted PID [NAME [SECONDS]]: poll until a shown window of process PID has
 # been painted (is no longer all black, as a window is right after it is mapped).
 quillo_wait_painted() {
@@ -163,7 +174,7 @@ quillo_wait_painted() {
     id=$(quillo_shown_window "$pid" "$name")
     if [ -n "$id" ]; then
       mean=$(timeout 10 import -window "$id" png:- 2>/dev/null |
-             convert png:- -format '%[fx:mean>0.02]' info: 2>/dev/null || true)
+             quillo_convert png:- -format '%[fx:mean>0.02]' info: 2>/dev/null || true)
       [ "$mean" = 1 ] && return 0
     fi
     sleep 0.05

@@ -17,6 +17,7 @@ using SetProcessContextFn = BOOL(WINAPI*)(Context);
 using GetThreadContextFn = Context(WINAPI*)();
 using GetAwarenessFn = int(WINAPI*)(Context);
 using ContextsEqualFn = BOOL(WINAPI*)(Context, Context);
+using SetThreadContextFn = Context(WINAPI*)(Context);
 using SetProcessAwareFn = BOOL(WINAPI*)();
 using IsProcessAwareFn = BOOL(WINAPI*)();
 
@@ -56,6 +57,17 @@ std::string DpiAwarenessName() {
     }
     const auto isAware = User32<IsProcessAwareFn>("IsProcessDPIAware");
     return isAware != nullptr && isAware() ? "DPI-SYSTEM-AWARE" : "DPI-UNAWARE";
+}
+
+DisplayPixels::DisplayPixels() {
+    if (const auto set = User32<SetThreadContextFn>("SetThreadDpiAwarenessContext")) {
+        previous_ = set(kPerMonitorAwareV2);
+    }
+}
+
+DisplayPixels::~DisplayPixels() {
+    if (previous_ == nullptr) return;
+    if (const auto set = User32<SetThreadContextFn>("SetThreadDpiAwarenessContext")) set(previous_);
 }
 
 int ScreenDpi() {

@@ -17,6 +17,21 @@ void DeclareDpiAware();
 // "DPI-SYSTEM-AWARE", "DPI-PER-MONITOR-AWARE" or "DPI-PER-MONITOR-AWARE-V2".
 std::string DpiAwarenessName();
 
+// For its lifetime the calling thread works in the display's own pixels (per-monitor DPI
+// aware, through SetThreadDpiAwarenessContext), whatever the process's awareness: a window's
+// rectangle and the screen's pixels then meet. Where user32 lacks it, nothing changes (no
+// such system scales programs).
+class DisplayPixels {
+public:
+    DisplayPixels();
+    ~DisplayPixels();
+    DisplayPixels(const DisplayPixels&) = delete;
+    DisplayPixels& operator=(const DisplayPixels&) = delete;
+
+private:
+    void* previous_ = nullptr;
+};
+
 // The screen's dots per inch as this program sees them (96 for a program that is not DPI
 // aware on a scaled display).
 int ScreenDpi();
