@@ -45,7 +45,8 @@ stamp=$root/.quillo-root-ready
 # Made once debootstrap has finished: the package step can then be redone alone.
 bootstrapped=$root/.quillo-debootstrapped
 # Lock files beside the root, not in it: `mounts` is held exclusively while mounting or
-# unmounting, `users` is held shared by every run for as long as it uses the mounts.
+# unmounting, `users` is held shared by every run for as long as it uses the mounts, and
+# whole only by one that holds `mounts` too (and so never blocks waiting for it).
 mounts_lock=$root.mounts.lock
 users_lock=$root.users.lock
 
@@ -122,10 +123,16 @@ ensure() {
   command -v debootstrap >/dev/null || { say "debootstrap is missing (tools/setup.sh installs it)"; exit 1; }
   mkdir -p "$(dirname "$root")"
   exec 8>"$mounts_lock"
-  flock 8
-  # A run may be using an older root (a package added to the list): wait for it.
   exec 7>"$users_lock"
-  flock 7
+  flock 8
+  # A run may be using an older root (a package added to the list): wait until none does.
+  # Never wait for the users lock while holding the mounts lock, which a run needs to
+  # leave: the users lock is only ever taken whole with the mounts lock held.
+  until flock -xn 7; do
+    flock -u 8
+    sleep 1
+    flock 8
+  done
   if [ ! -f "$bootstrapped" ]; then
     if [ -e "$root" ]; then
       say "removing the unfinished root at $root"

@@ -128,6 +128,15 @@ e2e_fail() {
   exit 1
 }
 
+# e2e_skip REASON: ends the run as skipped, saying why under which Wine; CTest lists the
+# test as "Skipped" and tools/test.sh counts it apart. For a test that can pass under one
+# Wine only (Wine 8 does not scale for the display's dpi, Wine 10 does): its comment says
+# why too.
+e2e_skip() {
+  echo "${E2E_NAME:-e2e}: skipped under $(quillo_wine_version): $*"
+  exit 77
+}
+
 # e2e_expect WHAT EXPECTED ACTUAL: fails unless ACTUAL is EXPECTED, naming both.
 e2e_expect() {
   [ "$2" = "$3" ] || e2e_fail "$1: expected '$2', saw '$3'"
