@@ -9,6 +9,7 @@ packages=(
   wine wine64 fonts-wine
   xvfb x11-utils xdotool imagemagick socat tini
   zip unzip
+  debootstrap
 )
 
 missing=()

@@ -12,29 +12,92 @@ quillo_under_tini() {
   fi
 }
 
-# quillo_wine_prefix DIR: use (and on first use create) the Wine prefix in DIR. Several
-# scripts may ask for the same new prefix at once: one creates it, the others wait.
+# quillo_wine_version: the Wine on PATH, as `wine --version` says it ("wine-8.0 (Debian
+# 8.0~repack-4)"); asked once per process tree.
+quillo_wine_version() {
+  if [ -z "${QUILLO_WINE_VERSION:-}" ]; then
+    QUILLO_WINE_VERSION=$(wine --version 2>/dev/null | head -n 1)
+    export QUILLO_WINE_VERSION
+  fi
+  echo "$QUILLO_WINE_VERSION"
+}
+
+# quillo_wine_major: the major version of the Wine on PATH ("8", "10").
+quillo_wine_major() {
+  local version
+  version=$(quillo_wine_version)
+  version=${version#wine-}
+  echo "${version%%.*}"
+}
+
+# quillo_wine_place [DPI]: the name of the folder that keeps the prefixes and outputs of
+# this Wine at DPI (96 unless given) apart from those of other Wines and other dpis, or
+# nothing for Debian 12's Wine 8 at 96 dpi, whose folders stay where they always were:
+# "wine10", "wine10-dpi144", "dpi144". A prefix made by one Wine is never used by another.
+quillo_wine_place() {
+  local major dpi=${1:-96} place=
+  major=$(quillo_wine_major)
+  [ "$major" = 8 ] || place=wine$major
+  [ "$dpi" = 96 ] || place=${place:+$place-}dpi$dpi
+  echo "$place"
+}
+
+# quillo_build_prefix BUILD [DPI]: the Windows-side tests' prefix of the build folder
+# BUILD for the Wine on PATH at DPI (96 unless given): BUILD/wineprefix under Wine 8,
+# BUILD/wine10/wineprefix under Wine 10, BUILD/wine10-dpi144/wineprefix at 144 dpi.
+quillo_build_prefix() {
+  local place
+  place=$(quillo_wine_place "${2:-96}")
+  echo "$1${place:+/$place}/wineprefix"
+}
+
+# quillo_wine_prefix DIR [DPI]: use (and on first use create) the Wine prefix in DIR,
+# whose display has DPI dots per inch (96 unless given). Several scripts may ask for the
+# same new prefix at once: one creates it, the others wait. A prefix remembers the Wine
+# (major version) that made it and its dpi; one made by another Wine, or for another dpi,
+# is refused.
 quillo_wine_prefix() {
   export WINEPREFIX="$1"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  local ready="$WINEPREFIX/.quillo-ready"
-  [ -f "$ready" ] && return 0
-  mkdir -p "$WINEPREFIX"
-  (
-    flock 9
-    [ -f "$ready" ] && exit 0
-    # The server and Wine's helpers must not inherit the lock (9>&-).
-    wine wineboot -i >"$WINEPREFIX/../wineboot.log" 2>&1 9>&- || true
-    wineserver -w 9>&-
-    # Wine draws its own caption and frame: the X window then equals GetWindowRect.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
-      >/dev/null 2>&1 9>&- || true
-    wineserver -w 9>&-
-    local marlett=/usr/share/wine/fonts/marlett.ttf
-    [ -f "$marlett" ] && cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/" || true
-    touch "$ready"
-  ) 9>"$WINEPREFIX.lock"
+  local ready="$WINEPREFIX/.quillo-ready" made
+  made="Wine $(quillo_wine_major) at ${2:-96} dpi"
+  if [ ! -f "$ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    (
+      flock 9
+      [ -f "$ready" ] && exit 0
+      # The server and Wine's helpers must not inherit the lock (9>&-).
+      wine wineboot -i >"$WINEPREFIX/../wineboot.log" 2>&1 9>&- || true
+      wineserver -w 9>&-
+      # Wine draws its own caption and frame: the X window then equals GetWindowRect.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+        >/dev/null 2>&1 9>&- || true
+      if [ "${2:-96}" != 96 ]; then
+        # The display's dpi, read by Wine when a program starts: the desktop's and the
+        # fonts' (WINE-TESTING.md). The server goes, so no program of the prefix has
+        # started with the old value.
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f \
+          >/dev/null 2>&1 9>&- &&
+          wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$2" /f \
+            >/dev/null 2>&1 9>&- || { echo "wine-env: could not set $2 dpi in $WINEPREFIX" >&2; exit 1; }
+        wineserver -k 9>&- || true
+      fi
+      wineserver -w 9>&-
+      local marlett=/usr/share/wine/fonts/marlett.ttf
+      [ -f "$marlett" ] && cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/" || true
+      echo "$made" >"$ready"
+    ) 9>"$WINEPREFIX.lock" || return 1
+  fi
+  local stamp
+  stamp=$(cat "$ready")
+  # An empty stamp: a prefix made before stamps said who made them, by Wine 8 at 96 dpi.
+  [ -n "$stamp" ] || [ "$(quillo_wine_place "${2:-96}")" != "" ] || stamp=$made
+  if [ "$stamp" != "$made" ]; then
+    echo "wine-env: $WINEPREFIX was made by '$stamp', not by '$made';" \
+      "remove it, or use another folder" >&2
+    return 1
+  fi
 }
 
 # quillo_wine_server_keep: one persistent server, its output away from our pipes.
@@ -52,6 +115,9 @@ quillo_display_start() {
   local n
   for n in $(seq 91 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    # A display of the host seen from a chroot (tools/wine10-root.sh), or the other way
+    # round: the files differ, the abstract socket that X listens on is one for both.
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     QUILLO_XVFB_PID=$!
     export DISPLAY=":$n"
@@ -89,6 +155,17 @@ quillo_wait_for() {
   return 1
 }
 
+# quillo_convert ARGUMENTS...: ImageMagick's convert. Debian 13 has ImageMagick 7, whose
+# convert (kept for old command lines) prints a stray line "list" before what an -fx
+# operator gives; its magick gives only what was asked for.
+quillo_convert() {
+  if command -v magick >/dev/null; then
+    magick "$@"
+  else
+    convert "$@"
+  fi
+}
+
 # quillo_wait_painted PID [NAME [SECONDS]]: poll until a shown window of process PID has
 # been painted (is no longer all black, as a window is right after it is mapped).
 quillo_wait_painted() {
@@ -97,7 +174,7 @@ quillo_wait_painted() {
     id=$(quillo_shown_window "$pid" "$name")
     if [ -n "$id" ]; then
       mean=$(timeout 10 import -window "$id" png:- 2>/dev/null |
-             convert png:- -format '%[fx:mean>0.02]' info: 2>/dev/null || true)
+             quillo_convert png:- -format '%[fx:mean>0.02]' info: 2>/dev/null || true)
       [ "$mean" = 1 ] && return 0
     fi
     sleep 0.05

@@ -102,8 +102,8 @@ $(panel_layout)"
 # dark_square SHOT X Y: whether the 12 x 12 square at X Y of the image SHOT holds a dark
 # pixel.
 dark_square() {
-  [ "$(convert "$1" -crop "12x12+$2+$3" +repage -colorspace gray -format '%[fx:minima < 0.35]' \
-         info:)" = 1 ]
+  [ "$(quillo_convert "$1" -crop "12x12+$2+$3" +repage -colorspace gray \
+         -format '%[fx:minima < 0.35]' info:)" = 1 ]
 }
 
 # --- A first start: the default buttons at (40, 40) --------------------------------------
@@ -228,18 +228,19 @@ expect_panel "after the drags" 3 90 50 "${dragged_labels[@]}"
 # --- The font chooser ----------------------------------------------------------------------
 open_configuration Font
 open_font_chooser
-# The first face the chooser lists in bold: the list is the machine's fonts.
+# The first face the chooser lists in bold at 12 points: the list is the machine's fonts,
+# and a face may lack 12 (under Wine 10 the first bold face here offers 10 alone).
 mapfile -t faces < <(font entries --child 1136)
 face=
 for candidate in "${faces[@]}"; do
   [ "$candidate" != System ] && [ "$candidate" != Marlett ] || continue
   font choose --child 1136 "$candidate" || e2e_fail "could not choose the face '$candidate'"
-  if font entries --child 1137 | grep -qx Bold; then
+  if font entries --child 1137 | grep -qx Bold && font entries --child 1138 | grep -qx 12; then
     face=$candidate
     break
   fi
 done
-[ -n "$face" ] || e2e_fail "the font chooser offers no face in bold: ${faces[*]}"
+[ -n "$face" ] || e2e_fail "the font chooser offers no face in bold at 12 points: ${faces[*]}"
 font choose --child 1137 Bold && font choose --child 1138 12 ||
   e2e_fail "could not choose Bold and 12 points"
 close_font_chooser

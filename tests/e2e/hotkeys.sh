@@ -141,7 +141,8 @@ tooltip_shot() {
   read -r _ x y _ < <(e2e_driver rect --hwnd "$panel" | awk '$1 == "client"')
   ((tip_right > right)) && right=$tip_right
   ((tip_bottom > bottom)) && bottom=$tip_bottom
-  convert "$screen" -crop "$((right - left + 16))x$((bottom - top + 16))+$((left - 8))+$((top - 8))" \
+  quillo_convert "$screen" \
+    -crop "$((right - left + 16))x$((bottom - top + 16))+$((left - 8))+$((top - 8))" \
     +repage "$shot" || return 1
   red_in "$shot" $((x - left + 8 + 200 + 2)) $((y - top + 8 + 50 + 2)) 8 8 &&
     ! red_in "$shot" $((x - left + 8 + 100 + 2)) $((y - top + 8 + 50 + 2)) 8 8

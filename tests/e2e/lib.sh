@@ -14,10 +14,39 @@ E2E_LIMIT=15
 # e2e_begin NAME WORK DRIVER: starts a run called NAME. WORK holds the prefix (made on
 # first use) and the run's folder WORK/NAME, emptied first, where logs, screenshots and
 # program folders stay for a look after the run. DRIVER is quillo-driver.exe.
+#
+# Each Wine and each display dpi has a prefix and run folders of its own, in a folder of
+# WORK named after them (quillo_wine_place in tools/wine-env.sh), so that no prefix is
+# used by two Wines and the logs of every run stay side by side:
+#
+#   Wine 8 (Debian 12), 96 dpi     WORK/wineprefix                WORK/NAME
+#   Wine 10 (Debian 13), 96 dpi    WORK/wine10/wineprefix         WORK/wine10/NAME
+#   Wine 10 at QUILLO_E2E_DPI=144  WORK/wine10-dpi144/wineprefix  WORK/wine10-dpi144/NAME
+#   Wine 8 at QUILLO_E2E_DPI=144   WORK/dpi144/wineprefix         WORK/dpi144/NAME
+#
+# QUILLO_E2E_DPI (96 unless set): the display's dots per inch. A prefix for a dpi other
+# than 96 is made with it set in the registry before any program starts (LogPixels, a
+# REG_DWORD, under HKCU\Control Panel\Desktop and HKCC\Software\Fonts), so every program
+# of the run sees a display of that dpi. E2E_DPI holds it for the test. Under Wine 10, as
+# on Windows 10 and 11, a program that is not DPI aware is then drawn larger on the X
+# display (1.5 times at 144) while it reads its own windows in 96-dpi coordinates, and a
+# DPI-aware one (the stand-in logger with --dpi-aware) reads the display's own pixels;
+# Wine 8 draws every program at its own size whatever the dpi. So, for example:
+#
+#   bash tools/wine10-root.sh run env QUILLO_E2E_DPI=144 \
+#     ctest --test-dir build/windows -R e2e_panel
+#
+# runs the panel test under Wine 10 on a display of 144 dpi, its output in
+# build/windows/tests/e2e/wine10-dpi144/panel/. xwininfo -id on a window's X id (from
+# quillo_shown_window) gives its size on the display, in the display's pixels.
 e2e_begin() {
   E2E_NAME=$1
-  mkdir -p "$2"
-  E2E_WORK=$(cd "$2" && pwd)
+  E2E_DPI=${QUILLO_E2E_DPI:-96}
+  [[ "$E2E_DPI" =~ ^[1-9][0-9]*$ ]] || e2e_fail "QUILLO_E2E_DPI=$E2E_DPI is not a number of dots per inch"
+  local place
+  place=$(quillo_wine_place "$E2E_DPI")
+  mkdir -p "$2${place:+/$place}"
+  E2E_WORK=$(cd "$2${place:+/$place}" && pwd)
   E2E_OUT=$E2E_WORK/$E2E_NAME
   # Whole, as programs started in other folders run it too.
   E2E_DRIVER=$(realpath -m "$3")
@@ -42,7 +71,9 @@ e2e_begin() {
   unset DISPLAY
   quillo_display_start {E2E_LOCK}>&- || e2e_fail "no virtual display"
   echo "$QUILLO_XVFB_PID $DISPLAY" >"$E2E_WORK/display"
-  quillo_wine_prefix "$E2E_WORK/wineprefix" {E2E_LOCK}>&-
+  quillo_wine_prefix "$E2E_WORK/wineprefix" "$E2E_DPI" {E2E_LOCK}>&- ||
+    e2e_fail "no Wine prefix at $E2E_WORK/wineprefix"
+  echo "$E2E_NAME: under $(quillo_wine_version) at $E2E_DPI dpi, output in $E2E_OUT"
   # A server left by a run that was killed (a ctest timeout) still serves its old display.
   wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true
   wineserver -w >/dev/null 2>&1 {E2E_LOCK}>&- || true
@@ -115,6 +146,15 @@ e2e_drive() {
 e2e_fail() {
   echo "${E2E_NAME:-e2e}: $*" >&2
   exit 1
+}
+
+# e2e_skip REASON: ends the run as skipped, saying why under which Wine; CTest lists the
+# test as "Skipped" and tools/test.sh counts it apart. For a test that can pass under one
+# Wine only (Wine 8 does not scale for the display's dpi, Wine 10 does): its comment says
+# why too.
+e2e_skip() {
+  echo "${E2E_NAME:-e2e}: skipped under $(quillo_wine_version): $*"
+  exit 77
 }
 
 # e2e_expect WHAT EXPECTED ACTUAL: fails unless ACTUAL is EXPECTED, naming both.

@@ -112,7 +112,8 @@ painted_cells() {
   read -r ox oy <<<"$client_offset"
   while read -r cell x y _; do
     # 6 pixels inside the cell: clear of the frame's dark edges.
-    stats=$(convert "$1" -crop "88x38+$((ox + x + 6))+$((oy + y + 6))" +repage -colorspace gray \
+    stats=$(quillo_convert "$1" -crop "88x38+$((ox + x + 6))+$((oy + y + 6))" +repage \
+              -colorspace gray \
               -format '%[fx:mean > 0.6 && minima < 0.35] mean %[fx:mean] darkest %[fx:minima]' \
               info: 2>/dev/null) || stats="0 unreadable"
     [ "${stats%% *}" = 1 ] || { echo "button $cell: ${stats#* }"; return 1; }

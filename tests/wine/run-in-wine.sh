@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# CTest's emulator for the Windows build: runs one Windows program under Wine in the build
-# folder's private prefix and passes the program's exit code back. Console programs need
-# no display. Usage: run-in-wine.sh PROGRAM [ARGUMENTS...]
+# CTest's emulator for the Windows build: runs one Windows program under the Wine on PATH,
+# in the build folder's private prefix for that Wine, and passes the program's exit code
+# back. Console programs need no display. Usage: run-in-wine.sh PROGRAM [ARGUMENTS...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/wine-env.sh"
@@ -29,7 +29,8 @@ build_folder() {
 }
 
 # quillo_wine_prefix makes the prefix on first use, under a lock, so tests that start
-# together wait for the one that makes it instead of racing it.
-quillo_wine_prefix "${QUILLO_WINEPREFIX:-$(build_folder "$1")/wineprefix}"
+# together wait for the one that makes it instead of racing it. Each Wine has its own
+# (build/windows/wineprefix for Wine 8, build/windows/wine10/wineprefix for Wine 10).
+quillo_wine_prefix "${QUILLO_WINEPREFIX:-$(quillo_build_prefix "$(build_folder "$1")")}"
 unset DISPLAY
 exec wine "$@"

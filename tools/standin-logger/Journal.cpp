@@ -34,6 +34,10 @@ void Journal::Write(const std::string& role, UINT message, WPARAM wParam, LPARAM
     WriteLine(JournalEntryText(role, name, wParam, static_cast<unsigned long long>(lParam)));
 }
 
+void Journal::WriteDpiAwareness(const std::string& awareness, int dpi) {
+    WriteLine(JournalEntryText("logger", awareness.c_str(), static_cast<unsigned>(dpi), 0));
+}
+
 void Journal::WriteReady() {
     WriteLine(JournalEntryText("logger", "READY", GetCurrentProcessId(), 0));
 }

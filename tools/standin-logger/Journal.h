@@ -22,8 +22,12 @@ public:
     // TIME in milliseconds since 1970 (UTC).
     void Write(const std::string& role, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The first line, once every window is up and writelog.ini is written:
-    // "logger READY PID 0x00000000 TIME".
+    // The first line, once every window is up and writelog.ini is written: the DPI
+    // awareness the logger has and the screen's dpi as it sees them,
+    // "logger DPI-UNAWARE 96 0x00000000 TIME" (DpiAwareness.h names the others).
+    void WriteDpiAwareness(const std::string& awareness, int dpi);
+
+    // The line after it: "logger READY PID 0x00000000 TIME".
     void WriteReady();
 
 private:

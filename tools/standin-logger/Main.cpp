@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/standin-logger/Boxes.h"
+#include "tools/standin-logger/DpiAwareness.h"
 #include "tools/standin-logger/EntryBar.h"
 #include "tools/standin-logger/Keyboards.h"
 #include "tools/standin-logger/MainWindow.h"
@@ -56,6 +57,7 @@ int Run(HINSTANCE instance, const standin::Options& options) {
         standin::UnwatchAll(standIn);
         return Fail(kCannotStart, iniProblem);
     }
+    standIn.journal.WriteDpiAwareness(standin::DpiAwarenessName(), standin::ScreenDpi());
     standIn.journal.WriteReady();
 
     // No TranslateMessage: the journal shows the keys that were sent, not characters
@@ -80,5 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         Say(STD_OUTPUT_HANDLE, standin::Usage());
         return 0;
     }
+    // Before the first window: a window keeps the awareness it was made with.
+    if (parsed.options.dpiAware) standin::DeclareDpiAware();
     return Run(instance, parsed.options);
 }

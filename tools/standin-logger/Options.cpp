@@ -181,6 +181,11 @@ constexpr OptionRule kRules[] = {
          g.title = true;
          return ReadText(v, kMaxTitle, g.options.title);
      }},
+    {"dpi-aware", false,
+     [](std::string_view, Given& g) {
+         g.options.dpiAware = true;
+         return std::string();
+     }},
     {"journal", true,
      [](std::string_view v, Given& g) {
          if (v.empty()) return std::string("the journal path is empty");
@@ -275,6 +280,7 @@ const char* Usage() {
            "  --log=PATH            Recent File List/File1 (C:\\logs\\contest.wl)\n"
            "  --title=TEXT          main window title (the log's file name + ' - WriteLog')\n"
            "  --journal=PATH        the journal file (standin-journal.txt)\n"
+           "  --dpi-aware           declare per-monitor DPI awareness (v2) at start\n"
            "  --help                this text\n";
 }
 

@@ -46,6 +46,7 @@ struct Options {
     std::string log = "C:\\logs\\contest.wl";
     std::string title = "contest.wl - WriteLog";
     std::string journal = "standin-journal.txt";
+    bool dpiAware = false;  // declares per-monitor DPI awareness at start
 };
 
 struct ParsedOptions {

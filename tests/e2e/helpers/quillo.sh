@@ -95,6 +95,6 @@ message_text() {
 
 # red_in SHOT X Y W H: whether that area of the image SHOT holds a red pixel.
 red_in() {
-  [ "$(convert "$1" -crop "${4}x${5}+$2+$3" +repage -fx 'r > 0.6 && g < 0.3 && b < 0.3' \
-         -format '%[fx:maxima]' info:)" = 1 ]
+  [ "$(quillo_convert "$1" -crop "${4}x${5}+$2+$3" +repage \
+         -fx 'r > 0.6 && g < 0.3 && b < 0.3' -format '%[fx:maxima]' info:)" = 1 ]
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/standin-logger/DpiAwareness.h"
 #include "tools/standin-logger/test/Checks.h"
 
 namespace {
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "standin-check: %s\n", parsed.error.c_str());
         return 2;
     }
+    // The logger's own coordinates: a checker of another awareness would read its windows
+    // scaled on a display of more than 96 dpi.
+    if (parsed.options.dpiAware) standin::DeclareDpiAware();
     check::Context context;
     context.options = parsed.options;
     check::CheckMainWindow(context);
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
     const std::string ready = "logger READY " + std::to_string(pid) + " ";
     if (!check::PollUntil([&] {
             const std::vector<std::string> lines = check::ReadJournal(context.options.journal);
-            return !lines.empty() && lines.front().rfind(ready, 0) == 0;
+            return lines.size() >= 2 && lines[1].rfind(ready, 0) == 0;
         })) {
         std::printf("FAIL start: no '%s' line in %s within 15 s\n", ready.c_str(),
                     context.options.journal.c_str());

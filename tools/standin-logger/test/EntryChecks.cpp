@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/standin-logger/DpiAwareness.h"
 #include "tools/standin-logger/test/Checks.h"
 #include "tools/standin-logger/test/Finder.h"
 
@@ -12,6 +13,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // Which radios' entry windows are white, as a string of 0 and 1 for the messages.
 std::string WhiteEntries(const Context& context) {
+    // The screen's pixel under each window's corner: on a scaled display a checker that is
+    // not DPI aware reads rectangles in 96-dpi coordinates and the screen in its own pixels.
+    const standin::DisplayPixels displayPixels;
     std::string pattern;
     for (int r = 0; r < context.options.radios; ++r) {
         RECT rect;

@@ -1,10 +1,12 @@
-// The journal: a READY line first, then one line per message in the documented format,
+// The journal: the logger's DPI awareness and READY first, then one line per message in the documented format,
 // holding every message the checks posted, in the order posted.
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/standin-logger/DpiAwareness.h"
+#include "tools/standin-logger/JournalFormat.h"
 #include "tools/standin-logger/test/Checks.h"
 
 namespace check {
@@ -32,8 +34,17 @@ void CheckJournal(Context& context) {
     if (!HasEveryExpected(lines, context.expected, &missing)) {
         context.Fail("the journal lacks '" + missing + "' (or has it out of order)");
     }
-    if (lines.empty() || lines.front().rfind("logger READY ", 0) != 0) {
-        return context.Fail("the journal does not begin with the READY line");
+    // The checker has declared the awareness the logger was asked for, so it sees the
+    // same awareness and dpi as the logger.
+    const std::string awareness =
+        standin::JournalEntryText("logger", standin::DpiAwarenessName().c_str(),
+                                  static_cast<unsigned>(standin::ScreenDpi()), 0);
+    if (lines.empty() || lines.front().rfind(awareness + " ", 0) != 0) {
+        return context.Fail("the journal does not begin with '" + awareness + "': '" +
+                            (lines.empty() ? "" : lines.front()) + "'");
+    }
+    if (lines.size() < 2 || lines[1].rfind("logger READY ", 0) != 0) {
+        return context.Fail("the journal's second line is not the READY line");
     }
     unsigned long long previous = 0;
     for (const std::string& line : lines) {

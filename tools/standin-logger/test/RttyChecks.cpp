@@ -135,7 +135,13 @@ void CheckWritelogIni(Context& context) {
             const standin::Point saved = {read("X"), read("Y")};
             const bool right =
                 written ? StandsAt(window, saved) : saved.x == kMissing && saved.y == kMissing;
-            if (!right) context.Fail("writelog.ini [" + section + "] does not fit its window");
+            if (!right) {
+                RECT rect{};
+                if (window != nullptr) GetWindowRect(window, &rect);
+                context.Fail("writelog.ini [" + section + "] holds " + std::to_string(saved.x) +
+                             "," + std::to_string(saved.y) + ", its window stands at " +
+                             std::to_string(rect.left) + "," + std::to_string(rect.top));
+            }
         }
     }
 }

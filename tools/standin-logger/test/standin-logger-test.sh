@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stand-in logger under Wine. For each way of starting it, standin-check finds its
 # windows as the panel does, acts on them, reads writelog.ini and the journal, and closes
-# it; the logger must then end with code 0. Bad options must end it at once with code 2
+# it; the logger must then end with code 0. The last two ways run on a display of 144 dpi,
+# one with the logger DPI aware. Bad options must end it at once with code 2
 # and a message that names the problem.
 # Usage: standin-logger-test.sh PATH/standin-logger.exe PATH/standin-check.exe
 set -eu
@@ -67,7 +68,7 @@ refused() {
 # Always a display of our own, of the size the default window positions are made for.
 unset DISPLAY
 quillo_display_start
-quillo_wine_prefix "${QUILLO_WINEPREFIX:-$PWD/wineprefix}"
+quillo_wine_prefix "${QUILLO_WINEPREFIX:-$(quillo_build_prefix "$PWD")}"
 # One server for the run (each start then costs a tenth of a second): one left by an
 # earlier test of this prefix must go first, or the new one cannot start.
 wineserver -k >/dev/null 2>&1 || true
@@ -85,6 +86,7 @@ scenario "left dock bar, no focus, no positions in writelog.ini, a deeper log fo
   --entry-bar=left --focus=none --no-ini-positions '--log=C:\logs\2024\cq ww\cq.wl'
 scenario "floating 'Qso Entry' frame, the WAE window open, the journal elsewhere" \
   --entry-bar=float '--float-title=Qso Entry' --wae '--journal=C:\windows\temp\standin.txt'
+scenario "DPI aware, defaults otherwise" --dpi-aware
 # Windows that overlap may be restacked by Wine: these stand apart.
 scenario "dock bar of a floating frame, keyboard windows pushed back onto the screen" \
   --entry-bar=float-dock --radios=3 '--status2=21080 FSK' \
@@ -111,6 +113,18 @@ refused 2 "--radios needs a value" --radios
 refused 2 "--tuning takes no value" --tuning=yes
 refused 2 "--log=: the log path is empty" --log=
 refused 3 "cannot write the journal" '--journal=C:\no-such-folder\journal.txt'
+
+# On a display of 144 dpi, in a prefix of its own: writelog.ini holds the positions that
+# the logger itself reads for its windows, and the journal its awareness, whether it is DPI
+# aware or not (under Wine 10 one that is not is scaled, and reads its windows in 96-dpi
+# coordinates; an aware one reads the display's pixels). The checker declares the same
+# awareness, so it reads them as the logger does.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
+quillo_wine_prefix "$(quillo_build_prefix "$PWD" 144)" 144
+quillo_wine_server_keep
+scenario "144 dpi, not DPI aware" --radios=1 --rttyrite-pos=0,300,300 --receiver-pos=0,560,300
+scenario "144 dpi, DPI aware" --radios=1 --rttyrite-pos=0,300,300 --receiver-pos=0,560,300 --dpi-aware
 
 if [ "$failures" -ne 0 ]; then
   echo "standin-logger-test: $failures failed" >&2
