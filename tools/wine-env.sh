@@ -105,9 +105,12 @@ quillo_wine_server_keep() {
   wineserver -p >/dev/null 2>&1 </dev/null
 }
 
-# quillo_display_start: a virtual display unless DISPLAY names a working one.
+# quillo_display_start [DPI]: a virtual display unless DISPLAY names a working one; at DPI
+# (96 unless given) its screen is as much larger than 1280 x 1024 as a scaled display has
+# pixels, so that programs drawn larger still fit beside each other.
 # Sets QUILLO_XVFB_PID when it started one.
 quillo_display_start() {
+  local width=$((1280 * ${1:-96} / 96)) height=$((1024 * ${1:-96} / 96))
   QUILLO_XVFB_PID=
   if [ -n "${DISPLAY:-}" ] && timeout 2 xdpyinfo >/dev/null 2>&1; then
     return 0
@@ -118,7 +121,7 @@ quillo_display_start() {
     # A display of the host seen from a chroot (tools/wine10-root.sh), or the other way
     # round: the files differ, the abstract socket that X listens on is one for both.
     grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     QUILLO_XVFB_PID=$!
     export DISPLAY=":$n"
     local i

@@ -69,7 +69,7 @@ e2e_begin() {
   e2e_end_stale_serial
   # Always a display of our own: the user's desktop would show in the screenshots.
   unset DISPLAY
-  quillo_display_start {E2E_LOCK}>&- || e2e_fail "no virtual display"
+  quillo_display_start "$E2E_DPI" {E2E_LOCK}>&- || e2e_fail "no virtual display"
   echo "$QUILLO_XVFB_PID $DISPLAY" >"$E2E_WORK/display"
   quillo_wine_prefix "$E2E_WORK/wineprefix" "$E2E_DPI" {E2E_LOCK}>&- ||
     e2e_fail "no Wine prefix at $E2E_WORK/wineprefix"
@@ -160,6 +160,12 @@ e2e_skip() {
 # e2e_expect WHAT EXPECTED ACTUAL: fails unless ACTUAL is EXPECTED, naming both.
 e2e_expect() {
   [ "$2" = "$3" ] || e2e_fail "$1: expected '$2', saw '$3'"
+}
+
+# e2e_scaled PIXELS: 96-dpi pixels, as a contest file holds them, in the display's pixels
+# at the run's dpi, rounded as Windows rounds.
+e2e_scaled() {
+  echo $(((2 * $1 * ${E2E_DPI:-96} + 96) / 192))
 }
 
 # e2e_now_ms: the wall clock in milliseconds.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CommandSupport.h"
+#include "tools/standin-logger/DpiAwareness.h"
 #include "Commands.h"
 
 namespace {
@@ -64,6 +65,9 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     // The shell reads the output: "\n", not "\r\n".
     _setmode(_fileno(stdout), _O_BINARY);
+    // Rectangles in the display's own pixels, as xdotool and the screenshots take them on a
+    // scaled display.
+    standin::DeclareDpiAware();
     std::string error;
     const std::optional<driver::Arguments> arguments = driver::ParseArguments(argc, argv, &error);
     if (!arguments) return Usage(error);

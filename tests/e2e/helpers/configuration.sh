@@ -62,13 +62,18 @@ entries() {
 
 # cell INDEX: button INDEX's cell in the preview as "x y width height" in the dialog's
 # client area, for the buttons that preview_layout ("COUNT ROWS WIDTH HEIGHT") describes
-# and no scratch pad: the block of cells centred in the frame less its margins.
+# and no scratch pad: the block of cells centred in the frame less its margins. Sizes and
+# margins are 96-dpi pixels, drawn at the display's scale.
 cell() {
-  local count rows width height left=20 top right bottom columns cw ch
+  local count rows width height left top right bottom columns cw ch margin
   read -r count rows width height <<<"$preview_layout"
-  top=$((frame_y + 20))
-  right=$((frame_x + frame_w - 20))
-  bottom=$((client_h - 20))
+  width=$(e2e_scaled "$width")
+  height=$(e2e_scaled "$height")
+  margin=$(e2e_scaled 20)
+  left=$margin
+  top=$((frame_y + margin))
+  right=$((frame_x + frame_w - margin))
+  bottom=$((client_h - margin))
   columns=$(((count + rows - 1) / rows))
   cw=$(((right - left) / columns))
   ((cw <= width)) || cw=$width
