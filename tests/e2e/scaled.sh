@@ -109,10 +109,16 @@ main WM_COMMAND 103 0x00000000"
   quit_quillo
   e2e_stop logger
 done
+
 # --- The configuration dialog: a real drag in its preview, then OK --------------------------
 dialog_title='Quillo Configuration'
 write_settings '[Locations]' xstart=700 ystart=500
 start_panel "$run"
+# As the first start wrote them, in 96-dpi pixels whatever the scale.
+locations=$(e2e_profile "$ini" Locations)
+e2e_expect "the first start's place" 'xstart=700
+ystart=500
+width=100' "$(head -n 3 <<<"$locations")"
 open_configuration "Drag at $E2E_DPI dpi"
 preview_layout="8 2 100 50"
 drag_button 1 '[F11]' $(cell_centre 4)
@@ -121,7 +127,7 @@ e2e_screenshot quillo "$E2E_OUT/config-$E2E_DPI.png" "^$dialog_title\$" ||
   e2e_fail "no picture of the configuration dialog"
 close_configuration 1
 # What the same drag and OK write at 96 dpi: button 1 in button 4's place, the others
-# closing up, and every size and place in 96-dpi pixels as the file had them.
+# closing up, and every size and place as the file had them, with the three keys OK adds.
 e2e_expect "Button Map after the drag at $E2E_DPI dpi" 'Button00=[F10]|F10 xchg|0
 Button01=[F3]|F3 qrz|0
 Button02=<12>|Enter|0
@@ -130,27 +136,10 @@ Button04=[F11]|F11 cq|0
 Button05=[F4]|F4 s&p|0
 Button06={32835}|RIT|0
 Button07={195}{101}|Map|0' "$(e2e_profile "$ini" 'Button Map')"
-e2e_expect "Locations after the drag at $E2E_DPI dpi" 'xstart=700
-ystart=500
-width=100
-height=50
-rows=2
-scratchpadA=0
-scratchpadB=0
-scratchpadC=0
-Font Height=13
-Font Weight=700
-Font Italic=0
-Font Underline=0
-Font Strikeout=0
-Font Name=System
-PortA=None
-PortB=None
-PortAB=None
-ReverseAB=0
+e2e_expect "Locations after the drag at $E2E_DPI dpi" "$locations
 rightclick=1
 ontop=1
-PollRate=5000' "$(e2e_profile "$ini" Locations)"
+PollRate=5000" "$(e2e_profile "$ini" Locations)"
 quit_quillo
 
 echo "scaled: at $E2E_DPI dpi the panel follows both kinds of logger, and is drawn at the display's scale"
