@@ -16,15 +16,15 @@ export QUILLO_E2E_DPI=$5
 . "$here/lib.sh"
 . "$here/helpers/quillo.sh"
 
-begin_quillo_run "scaled" "$1" "$2" "$3"
-e2e_serial_watch_dtr "$4"
-e2e_serial_ports COM5
-
 # Only Wine 10, like Windows 10 and 11, scales a program that is not DPI aware, which is
 # what the panel must see through; Wine 8 draws every program at its own size.
 case $(quillo_wine_version) in
-  wine-8.*) [ "$E2E_DPI" = 96 ] || e2e_skip "Wine 8 does not scale programs for a display of $E2E_DPI dpi" ;;
+  wine-8.*) [ "$5" = 96 ] || E2E_NAME=scaled e2e_skip "Wine 8 does not scale programs for a display of $5 dpi" ;;
 esac
+
+begin_quillo_run "scaled" "$1" "$2" "$3"
+e2e_serial_watch_dtr "$4"
+e2e_serial_ports COM5
 
 # expect_dtr STATE: polls until the A/B port's DTR line is STATE (1 asserted, 0 cleared).
 expect_dtr() {
