@@ -74,9 +74,9 @@ quillo_wine_prefix() {
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
         >/dev/null 2>&1 9>&- || true
       if [ "${2:-96}" != 96 ]; then
-        # The display's dpi, read by Wine when a program starts: the desktop's and the
-        # fonts' (WINE-TESTING.md). The server goes, so no program of the prefix has
-        # started with the old value.
+        # The display's dpi, the desktop's and the fonts', as Windows keeps them; Wine
+        # reads them as its programs start. The server goes, so that nothing the prefix
+        # started so far keeps the old value.
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f \
           >/dev/null 2>&1 9>&- &&
           wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$2" /f \
