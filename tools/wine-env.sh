@@ -74,9 +74,9 @@ quillo_wine_prefix() {
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
         >/dev/null 2>&1 9>&- || true
       if [ "${2:-96}" != 96 ]; then
-        # The display's dpi, read by Wine when a program starts: the desktop's and the
-        # fonts' (WINE-TESTING.md). The server goes, so no program of the prefix has
-        # started with the old value.
+        # The display's dpi, the desktop's and the fonts', as Windows keeps them; Wine
+        # reads them as its programs start. The server goes, so that nothing the prefix
+        # started so far keeps the old value.
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f \
           >/dev/null 2>&1 9>&- &&
           wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$2" /f \
@@ -115,20 +115,26 @@ quillo_display_start() {
   if [ -n "${DISPLAY:-}" ] && timeout 2 xdpyinfo >/dev/null 2>&1; then
     return 0
   fi
-  local n
-  for n in $(seq 91 120); do
+  # The machine's /tmp and the Debian 13 root's (tools/wine10-root.sh) are two, but the
+  # abstract socket that an X server listens on and that clients try first is one for
+  # both: a server in the root and one on the machine with the same number would share
+  # their clients. The root takes numbers of its own, which no script on the machine
+  # takes, and each side skips a number whose abstract socket is taken.
+  local n first=91
+  [ ! -f /.quillo-root-ready ] || first=151
+  for n in $(seq "$first" $((first + 29))); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    # A display of the host seen from a chroot (tools/wine10-root.sh), or the other way
-    # round: the files differ, the abstract socket that X listens on is one for both.
     grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
     Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     QUILLO_XVFB_PID=$!
     export DISPLAY=":$n"
     local i
     for i in $(seq 1 100); do
-      # A display that answers while our server has died belongs to someone else.
+      # Only our own server will do: its id is in the display's lock file. Another one
+      # may answer on that number while ours fails to start.
       kill -0 "$QUILLO_XVFB_PID" 2>/dev/null || break
-      timeout 2 xdpyinfo >/dev/null 2>&1 && return 0
+      [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$QUILLO_XVFB_PID" ] &&
+        timeout 2 xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.1
     done
     kill "$QUILLO_XVFB_PID" 2>/dev/null || true

@@ -142,9 +142,15 @@ e2e_drive() {
   printf -v "$2" '%s' "$folder"
 }
 
-# e2e_fail MESSAGE: says what went wrong, under the run's name, and ends the run.
+# e2e_fail MESSAGE: says what went wrong, under the run's name, keeps a picture of the
+# screen, and ends the run.
 e2e_fail() {
   echo "${E2E_NAME:-e2e}: $*" >&2
+  # The screen as it was, for a look at what the test could not see.
+  if [ -n "${E2E_OUT:-}" ] && [ -n "${QUILLO_XVFB_PID:-}" ] &&
+    timeout 10 import -window root "$E2E_OUT/failure.png" 2>/dev/null; then
+    echo "${E2E_NAME:-e2e}: the screen then: $E2E_OUT/failure.png" >&2
+  fi
   exit 1
 }
 
