@@ -93,11 +93,22 @@ e2e_bench_begin() {
     shift
   done
   shift
-  bash tools/setup.sh
-  quillo_under_tini "$0" "$@"
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows --target "${targets[@]}" quillo-driver >/dev/null
   E2E_BUILD=$PWD/build/windows
+  if [ -f /.quillo-root-ready ]; then
+    # In the Debian 13 root (tools/wine10-root.sh run) there is Wine 10 and no compiler:
+    # the host's build is measured as it stands.
+    quillo_under_tini "$0" "$@"
+    local target
+    for target in "${targets[@]}" quillo-driver; do
+      find "$E2E_BUILD" -name "$target.exe" -print -quit | grep -q . ||
+        e2e_fail "no $target.exe in $E2E_BUILD: build it on the host first (bash $0 once)"
+    done
+  else
+    bash tools/setup.sh
+    quillo_under_tini "$0" "$@"
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --target "${targets[@]}" quillo-driver >/dev/null
+  fi
   e2e_begin "$name" "$E2E_BUILD/tests/e2e" "$E2E_BUILD/tests/e2e/driver/quillo-driver.exe"
 }
 
