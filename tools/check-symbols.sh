@@ -12,7 +12,11 @@ problems=()
 
 # The link: the file's name, a NUL, padding to 4 bytes, then the CRC-32 of the whole
 # debug file, little-endian.
-link=$("$tools-objcopy" --dump-section .gnu_debuglink=/dev/stdout "$exe" | od -An -v -tx1 | tr -d ' \n')
+# objcopy given one file rewrites it in place, with a new time: it writes a copy instead.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$tools-objcopy" --dump-section .gnu_debuglink="$scratch/link" "$exe" "$scratch/copy.exe"
+link=$(od -An -v -tx1 "$scratch/link" | tr -d ' \n')
 name=$(basename "$debug")
 name_hex=$(printf '%s' "$name" | od -An -v -tx1 | tr -d ' \n')
 crc=$(gzip -c <"$debug" | tail -c8 | head -c4 | od -An -v -tx1 | tr -d ' \n')
