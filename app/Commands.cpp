@@ -8,7 +8,8 @@ namespace quillo {
 CommandContext CQuilloDlg::Context() {
     return CommandContext{platform_, logger_,          Contest(),          Handle(),
                           activeRadio, operatingMode, firstKeyboardSend,
-                          [this] { return UpdateActiveRadio(); }};
+                          [this] { return UpdateActiveRadio(); },
+                          [this] { CheckLoggerRights(); }};
 }
 
 LResult CQuilloDlg::OnPanelButton(WParam command, LParam) {

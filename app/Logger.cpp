@@ -1,6 +1,7 @@
 // The panel's side of the logger: discovery, the active radio, the ports and the poll.
 #include "app/QuilloDlg.h"
 #include "engine/Discovery.h"
+#include "engine/LoggerRights.h"
 #include "engine/Ports.h"
 
 namespace quillo {
@@ -27,6 +28,12 @@ void CQuilloDlg::OpenPorts() {
 void CQuilloDlg::FindLoggerWindows(int scanMode) {
     quillo::FindLoggerWindows(platform_, logger_.windows, scanMode,
                               [this] { activeRadio = UpdateActiveRadio(); });
+    CheckLoggerRights();
+}
+
+void CQuilloDlg::CheckLoggerRights() {
+    TellWhenLoggerOutranksPanel(platform_, Handle(), logger_.windows.mainWindow,
+                                toldLoggerOutranks_);
 }
 
 LResult CQuilloDlg::OnTimer(WParam timerId, LParam) {

@@ -101,6 +101,8 @@ public:
     void OpenPorts();
     // The discovery pass; it stores the active radio when the logger is there.
     void FindLoggerWindows(int scanMode);
+    // Tells the operator, once a run, when the logger found runs with higher rights.
+    void CheckLoggerRights();
     LoggerRecord& logger() const { return logger_; }
     // What a command acts with: this panel's state and the logger's windows.
     CommandContext Context();
@@ -153,6 +155,7 @@ private:
     LoggerRecord& logger_;
     std::vector<int> hotkeyIds_;
     std::set<std::string> toldHotkeyProblems_;
+    bool toldLoggerOutranks_ = false;
     WindowHandle toolTip_ = 0;
 };
 

@@ -23,6 +23,7 @@ void RefreshLogger(const CommandContext& context) {
     context.Refresh();
     FindLoggerWindows(context.platform, context.windows(), context.operatingMode,
                       [&context] { context.Refresh(); });
+    if (context.loggerFound) context.loggerFound();
 }
 
 void PressCommandString(const CommandContext& context, std::string_view commands) {

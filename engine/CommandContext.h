@@ -22,6 +22,8 @@ struct CommandContext {
     int& firstKeyboardSend;
     // UpdateActiveRadio on the panel: refreshes the mode and the title, returns the radio.
     std::function<int()> updateActiveRadio;
+    // The panel's look at the logger a discovery pass found (whether it can reach it).
+    std::function<void()> loggerFound;
 
     LoggerWindows& windows() const { return logger.windows; }
     // The entry window of radio r: the entry bar's child 1100 + r.

@@ -140,7 +140,7 @@ void CheckSnapshot(sim::SimDesktop& desk, const Scene& scene, LoggerRecord& reco
     desk.journal.Clear();
     SaveRttyriteSnapshot(CommandContext{platform, record,
                                         ProfileFile{desk.profiles, "C:\\Quillo\\Contest.ini"},
-                                        panel, activeRadio, mode, firstKeyboardSend, {}});
+                                        panel, activeRadio, mode, firstKeyboardSend, {}, {}});
     Check(!desk.clipboard.IsOpen());
 
     const Written written = SnapshotWrite(desk.journal);

@@ -1,6 +1,7 @@
 // kernel32 services besides profile files and serial ports.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Types.h"
@@ -24,6 +25,8 @@ public:
     // Writes the bytes as they are (no line-end translation); false when the file
     // cannot be created, for instance because its folder does not exist.
     virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
+    // This process's integrity level; nothing when its token cannot be read.
+    virtual std::optional<IntegrityLevel> OwnIntegrityLevel() = 0;
 };
 
 }  // namespace quillo

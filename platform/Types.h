@@ -20,6 +20,7 @@ using LParam = std::intptr_t;         // LPARAM
 using LResult = std::intptr_t;        // LRESULT
 using Colour = std::uint32_t;         // COLORREF, 0x00BBGGRR
 using DpiAwarenessContext = std::intptr_t;  // DPI_AWARENESS_CONTEXT; 0 is none
+using IntegrityLevel = std::uint32_t;       // the RID of a token's mandatory label
 
 // INVALID_HANDLE_VALUE: what a port holds while it is not open.
 inline constexpr SerialHandle kInvalidSerial = -1;

@@ -209,6 +209,12 @@ inline constexpr DpiAwarenessContext kDpiContextSystemAware = -2;
 inline constexpr DpiAwarenessContext kDpiContextPerMonitorAware = -3;
 inline constexpr DpiAwarenessContext kDpiContextPerMonitorAwareV2 = -4;
 
+// Integrity levels: the RIDs of the mandatory labels, higher is more trusted.
+inline constexpr IntegrityLevel kIntegrityLow = 0x1000;
+inline constexpr IntegrityLevel kIntegrityMedium = 0x2000;
+inline constexpr IntegrityLevel kIntegrityHigh = 0x3000;
+inline constexpr IntegrityLevel kIntegritySystem = 0x4000;
+
 // Repainting: RedrawWindow's flags.
 inline constexpr std::uint32_t kRdwInvalidate = 0x0001;
 inline constexpr std::uint32_t kRdwErase = 0x0004;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Types.h"
@@ -63,6 +64,10 @@ public:
     // A point inside `window`, in the coordinates of the thread's awareness, to the
     // screen's physical pixels; false (the point unchanged) when it cannot.
     virtual bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) = 0;
+
+    // The integrity level of the process that owns `window`; nothing when that process
+    // or its token cannot be read (a process of higher rights may refuse even that).
+    virtual std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) = 0;
 
     // The mouse pointer: where it is on the screen, and its shape.
     virtual bool GetCursorPos(Point* point) = 0;

@@ -8,7 +8,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   wine wine64 fonts-wine
   xvfb x11-utils xdotool imagemagick socat tini
-  zip unzip
+  zip unzip cmark-gfm
   debootstrap
 )
 

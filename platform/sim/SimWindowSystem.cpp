@@ -524,6 +524,13 @@ bool SimWindowSystem::ScreenToClient(WindowHandle window, Point* point) {
     return true;
 }
 
+std::optional<IntegrityLevel> SimWindowSystem::IntegrityLevelOfWindowProcess(WindowHandle window) {
+    const SimWindow* w = Find(window);
+    while (w != nullptr && w->parent != 0) w = Find(w->parent);
+    if (w == nullptr) return std::nullopt;
+    return w->integrityLevel;
+}
+
 bool SimWindowSystem::GetCursorPos(Point* point) {
     if (point == nullptr) return false;
     *point = cursorPosition;

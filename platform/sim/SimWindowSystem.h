@@ -46,6 +46,9 @@ struct SimWindow {
     // The DPI awareness of the program that made a top-level window; 0: the program under
     // test (SimWindowSystem::processAwareness). Children take their top-level window's.
     DpiAwarenessContext awareness = 0;
+    // The integrity level of the program that made a top-level window; nothing: it cannot
+    // be read. Children take their top-level window's.
+    std::optional<IntegrityLevel> integrityLevel = kIntegrityMedium;
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     MenuHandle systemMenu = 0;
     std::vector<std::string> items;  // combo box and list box entries
@@ -152,6 +155,7 @@ public:
     DpiAwarenessContext ThreadAwareness() const {
         return threadAwareness_ != 0 ? threadAwareness_ : processAwareness;
     }
+    std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
     bool GetCursorPos(Point* point) override;
     CursorHandle LoadSystemCursor(int id) override;
     CursorHandle SetCursor(CursorHandle cursor) override;

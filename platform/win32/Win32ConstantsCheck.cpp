@@ -197,6 +197,11 @@ static_assert(kSmCxFrame == SM_CXFRAME);
 static_assert(kSmCxDoubleClk == SM_CXDOUBLECLK);
 static_assert(kWmDpiChanged == WM_DPICHANGED);
 
+static_assert(kIntegrityLow == SECURITY_MANDATORY_LOW_RID);
+static_assert(kIntegrityMedium == SECURITY_MANDATORY_MEDIUM_RID);
+static_assert(kIntegrityHigh == SECURITY_MANDATORY_HIGH_RID);
+static_assert(kIntegritySystem == SECURITY_MANDATORY_SYSTEM_RID);
+
 static_assert(kDfcButton == DFC_BUTTON);
 static_assert(kDfcsButtonPush == DFCS_BUTTONPUSH);
 static_assert(kDfcsPushed == DFCS_PUSHED);

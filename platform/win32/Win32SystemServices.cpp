@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Integrity.h"
 
 namespace quillo::win32 {
 
@@ -86,6 +87,10 @@ bool Win32SystemServices::MoveFileExA(const std::string& from, const std::string
 }
 
 std::uint32_t Win32SystemServices::GetLastError() { return ::GetLastError(); }
+
+std::optional<IntegrityLevel> Win32SystemServices::OwnIntegrityLevel() {
+    return IntegrityLevelOfProcess(::GetCurrentProcess());
+}
 
 bool Win32SystemServices::WriteWholeFile(const std::string& path, const std::string& bytes) {
     // The bytes go to a file beside the target first, so a failed write never leaves

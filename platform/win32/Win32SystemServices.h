@@ -16,6 +16,7 @@ public:
                      std::uint32_t flags) override;
     std::uint32_t GetLastError() override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+    std::optional<IntegrityLevel> OwnIntegrityLevel() override;
 };
 
 }  // namespace quillo::win32

@@ -5,6 +5,7 @@
 #include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32Integrity.h"
 
 #include <commctrl.h>
 
@@ -212,6 +213,11 @@ bool Win32WindowSystem::LogicalToPhysicalPointForPerMonitorDPI(WindowHandle wind
     if (!converted) return false;
     *point = FromPOINT(native);
     return true;
+}
+
+std::optional<IntegrityLevel> Win32WindowSystem::IntegrityLevelOfWindowProcess(
+    WindowHandle window) {
+    return IntegrityLevelOfWindowOwner(ToHwnd(window));
 }
 
 bool Win32WindowSystem::GetCursorPos(Point* point) {

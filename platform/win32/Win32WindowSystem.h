@@ -51,6 +51,7 @@ public:
     DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
     bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
 
+    std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
     bool GetCursorPos(Point* point) override;
     CursorHandle LoadSystemCursor(int id) override;
     CursorHandle SetCursor(CursorHandle cursor) override;

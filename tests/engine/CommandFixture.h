@@ -39,7 +39,8 @@ struct CommandFixture {
                               [this] {
                                   return UpdateActiveRadio(platform, record.windows, {},
                                                            {panel, &operatingMode});
-                              }};
+                              },
+                              {}};
     }
 
     // The journal's posts and boxes since the last Clear().

@@ -2,6 +2,7 @@
 // bar in one of its places, radios with status texts, and the RTTY and CW windows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/LoggerWindows.h"
@@ -20,6 +21,8 @@ public:
     // The logger's DPI awareness; its windows' rectangles are given on the screen, in
     // physical pixels.
     DpiAwarenessContext awareness = kDpiContextUnaware;
+    // The logger's integrity level; nothing: its process cannot be read.
+    std::optional<IntegrityLevel> integrityLevel = kIntegrityMedium;
 
     WindowHandle Main(const std::string& title = "cq.wl - WriteLog") {
         main_ = Owned(desk_.windows.AddTopLevel("main", title, "Afx:400000", {0, 0, 1000, 700}));
@@ -91,6 +94,7 @@ private:
 
     WindowHandle Owned(WindowHandle window) {
         desk_.windows.Find(window)->awareness = awareness;
+        desk_.windows.Find(window)->integrityLevel = integrityLevel;
         return window;
     }
 

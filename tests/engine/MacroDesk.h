@@ -65,7 +65,8 @@ struct MacroDesk {
                               panel, activeRadio, mode, firstKeyboardSend, [this] {
                                   desk.journal.Add(Refresh(activeRadio));
                                   return refreshedRadio;
-                              }};
+                              },
+                              {}};
     }
     // Runs a macro on a clear journal.
     int Run(std::string_view text) {
