@@ -6,7 +6,7 @@
 
 namespace quillo::win32 {
 
-class Win32WindowSystem final : public WindowSystem {
+class Win32WindowSystem : public WindowSystem {
 public:
     // `module` holds the string table and icons, and owns the controls this creates.
     explicit Win32WindowSystem(HINSTANCE module) : module_(module) {}

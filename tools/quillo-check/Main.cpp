@@ -1,0 +1,75 @@
+// QuilloCheck.exe: run before a contest, beside Quillo.exe and standin-logger.exe. It
+// starts a copy of the panel beside the stand-in logger in a folder of its own, drives
+// both as an operator does and reports each step.
+//   QuilloCheck.exe                  shows the report in a window
+//   QuilloCheck.exe --report FILE    writes it to FILE and shows nothing (for scripts)
+// Exit code: 0 every check passed, 1 one failed, 2 it did not run.
+#include <windows.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "tools/quillo-check/ReportWindow.h"
+#include "tools/quillo-check/Steps.h"
+#include "tools/standin-logger/DpiAwareness.h"
+
+namespace {
+
+using namespace quillo::check;
+
+std::filesystem::path ProgramFolder() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::filesystem::path(std::string(path, length)).parent_path();
+}
+
+std::string Now() {
+    char text[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    return text;
+}
+
+// A bad command line is told where the script that gave it can read it, else in a box.
+int BadUsage(const std::string& problem) {
+    const std::string text = "QuilloCheck: " + problem +
+                             "\nusage: QuilloCheck.exe [--report FILE]\n";
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD written = 0;
+    if (error == nullptr || error == INVALID_HANDLE_VALUE ||
+        !WriteFile(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
+        MessageBoxA(nullptr, text.c_str(), "QuilloCheck", MB_OK | MB_ICONWARNING);
+    }
+    return kExitRefused;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // Before any window: window rectangles, the screen and SendInput then all speak the
+    // display's own pixels, whatever its scale.
+    standin::DeclareDpiAware();
+    std::string reportFile;
+    for (int i = 1; i < __argc; ++i) {
+        const std::string argument = __argv[i];
+        if (argument == "--report" && i + 1 < __argc) {
+            reportFile = __argv[++i];
+        } else {
+            return BadUsage("unknown argument '" + argument + "'");
+        }
+    }
+
+    const std::filesystem::path home = ProgramFolder();
+    const Outcome outcome = RunChecks(home);
+    const ReportHeader header{(home / "Quillo.exe").string(), Now()};
+    const std::string text = outcome.refusal.empty() ? ReportText(header, outcome.results)
+                                                     : RefusalText(header, outcome.refusal);
+    const int code = outcome.refusal.empty() ? ExitCode(outcome.results) : kExitRefused;
+    if (reportFile.empty()) {
+        ShowReport(instance, text);
+    } else if (!SaveReport(reportFile, text)) {
+        return BadUsage("cannot write the report to '" + reportFile + "'");
+    }
+    return code;
+}
