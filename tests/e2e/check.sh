@@ -77,7 +77,7 @@ grep -q '^FAIL' <<<"$report" && e2e_fail "a check failed beside the built panel:
 $report"
 for line in \
   "PASS  The panel finds the logger and shows radio 1's frequency as its title" \
-  "PASS  The title follows the focused radio (clicks on radio 2's and radio 1's entry windows)" \
+  "PASS  The title follows the focused radio (radio 2's entry window clicked, then radio 1's)" \
   'PASS  A click on "F2" reaches the logger as [F2]' \
   'PASS  After a press the logger is in front again, ready for typing' \
   'PASS  Ctrl+Alt+F11 presses "F4" ([F4])' \
@@ -95,7 +95,7 @@ run_check "$press" 1 QUILLO_FAULT=press
 expect_line 'FAIL  A click on "F2" reaches the logger as [F2]'
 expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
 expect_line 'PASS  A click on "RIT" reaches the logger as {32835}'
-grep -q 'Seen: the logger got main WM_COMMAND 73717 ' <<<"$report" ||
+grep -q 'Details: the logger got main WM_COMMAND 73717 ' <<<"$report" ||
   e2e_fail "the report does not say what the logger got:
 $report"
 expect_untouched "$press"
@@ -108,6 +108,7 @@ expect_line "FAIL  The panel finds the logger and shows radio 1's frequency as i
 grep -q '^FAIL  The title follows the focused radio' <<<"$report" ||
   e2e_fail "the report does not name the title's step:
 $report"
+expect_line 'PASS  A click on "Enter" reaches the logger as <12>'
 expect_untouched "$title"
 
 # --- The report window, as the operator sees it after the press fault ------------------------

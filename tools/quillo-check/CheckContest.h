@@ -23,6 +23,8 @@ inline constexpr ButtonStep kClickedButtons[] = {
     {1, "{32835}", "RIT"},
     {2, "<12>", "Enter"},
 };
+// A press the logger takes without a change ("RIT"), made where the panel must look again.
+inline constexpr const ButtonStep& kQuietButton = kClickedButtons[1];
 // Pressed by its chord only.
 inline constexpr ButtonStep kHotkeyButton = {3, "[F4]", "F4"};
 inline constexpr const char* kHotkeyChord = "Ctrl+Alt+F11";

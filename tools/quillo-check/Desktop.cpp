@@ -1,5 +1,7 @@
 #include "tools/quillo-check/Desktop.h"
 
+#include <algorithm>
+
 namespace quillo::check {
 namespace {
 
@@ -9,6 +11,7 @@ struct Search {
     DWORD processId;
     const char* className;
     const std::string* titlePart;
+    Owned owned;
     HWND found;
 };
 
@@ -24,7 +27,7 @@ BOOL CALLBACK FindOne(HWND window, LPARAM param) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     if (processId != search.processId || !IsWindowVisible(window) ||
-        GetWindow(window, GW_OWNER) != nullptr) {
+        (search.owned == Owned::No && GetWindow(window, GW_OWNER) != nullptr)) {
         return TRUE;
     }
     char className[64] = {};
@@ -43,8 +46,9 @@ std::vector<TopWindow> TopWindows() {
     return windows;
 }
 
-HWND FindWindowOf(DWORD processId, const char* className, const std::string& titlePart) {
-    Search search{processId, className, &titlePart, nullptr};
+HWND FindWindowOf(DWORD processId, const char* className, const std::string& titlePart,
+                  Owned owned) {
+    Search search{processId, className, &titlePart, owned, nullptr};
     EnumWindows(FindOne, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -52,8 +56,13 @@ HWND FindWindowOf(DWORD processId, const char* className, const std::string& tit
 std::string WindowText(HWND window) {
     // Titles the check compares are short; 256 bytes hold any the panel or logger sets.
     char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    DWORD_PTR length = 0;
+    // A program that hangs must not hang the check.
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 1000, &length)) {
+        return {};
+    }
+    return std::string(text, std::min<std::size_t>(length, sizeof text - 1));
 }
 
 POINT Centre(HWND window) {

@@ -15,10 +15,17 @@ namespace quillo::check {
 // Every top-level window with its title and process, shown or not.
 std::vector<TopWindow> TopWindows();
 
-// The first shown, unowned top-level window of the process whose class is `className`
-// (null for any) and whose title holds `titlePart`; null when there is none.
-HWND FindWindowOf(DWORD processId, const char* className, const std::string& titlePart);
+// Which top-level windows a search takes: a program's main window has no owner; its
+// dialogs and message boxes do.
+enum class Owned { No, Any };
 
+// The first shown top-level window of the process whose class is `className` (null for
+// any) and whose title holds `titlePart`; null when there is none.
+HWND FindWindowOf(DWORD processId, const char* className, const std::string& titlePart,
+                  Owned owned = Owned::No);
+
+// The text of a window of any process: a control's as it holds it now, which
+// GetWindowText does not read across processes.
 std::string WindowText(HWND window);
 
 // The window's centre on the screen.

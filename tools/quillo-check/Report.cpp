@@ -82,7 +82,7 @@ std::string ReportText(const ReportHeader& header, const std::vector<CheckResult
     for (const CheckResult& result : results) {
         text += std::string(result.passed ? "PASS  " : "FAIL  ") + result.name + kLineEnd;
         if (result.passed) continue;
-        if (!result.detail.empty()) text += Indented("Seen: ", result.detail);
+        if (!result.detail.empty()) text += Indented("Details: ", result.detail);
         if (const Advice* advice = AdviceFor(result.cause)) {
             text += Indented("Likely cause: ", advice->likely);
             text += Indented("What to do: ", advice->todo);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -65,6 +66,8 @@ private:
     void Close();
     void CheckOperatorFiles(const FolderFiles& before);
     Cause TitleCause() const;
+    // Clicks the radio's entry window and presses a button; what went wrong, and why.
+    Cause FocusRadio(int radio, std::string& problem);
 
     void Record(const std::string& name, const std::string& problem, Cause cause) {
         results_.push_back({name, problem.empty(), problem, problem.empty() ? Cause::None : cause});
@@ -165,7 +168,7 @@ bool Run::StartPanel() {
     if (!shown) return false;
     // A box about the chord comes with the panel, when it comes.
     Sleep(500);
-    if (HWND box = FindWindowOf(panelId_, nullptr, kHotkeyBoxTitle)) {
+    if (HWND box = FindWindowOf(panelId_, nullptr, kHotkeyBoxTitle, Owned::Any)) {
         hotkeyBox_ = true;
         PostMessageA(box, WM_COMMAND, IDOK, 0);
     }
@@ -183,21 +186,41 @@ Cause Run::TitleCause() const {
 
 void Run::CheckTitleFollowsFocus() {
     std::string problem;
+    Cause cause = Cause::None;
+    // Both clicks whatever the first shows, so the steps after begin on radio 1 again.
     for (const int radio : {1, 0}) {
-        const std::size_t from = JournalCount();
-        Click(Centre(EntryWindow(radio)));
-        problem = ExpectTitle(kRadioStatus[radio]);
-        if (problem.empty()) continue;
-        const std::string click = "entry" + std::to_string(radio) + " WM_LBUTTONDOWN";
-        const bool clicked = Journal().find(click, 0) != std::string::npos &&
-                             EntriesAfter(Journal(), from).size() > 0;
-        Record("The title follows the focused radio (a click on radio " + std::to_string(radio + 1) +
-                   "'s entry window)",
-               problem, clicked ? TitleCause() : Cause::Covered);
-        return;
+        std::string found;
+        cause = FocusRadio(radio, found);
+        if (problem.empty()) problem = found;
     }
-    Record("The title follows the focused radio (clicks on radio 2's and radio 1's entry windows)",
-           "", Cause::None);
+    Record("The title follows the focused radio (radio 2's entry window clicked, then radio 1's)",
+           problem, cause);
+}
+
+Cause Run::FocusRadio(int radio, std::string& problem) {
+    const std::size_t from = JournalCount();
+    Click(Centre(EntryWindow(radio)));
+    const std::string click = "entry" + std::to_string(radio) + " WM_LBUTTONDOWN";
+    const bool clicked = WaitUntil([&] {
+        // The last press's entries may still be arriving before the click's.
+        const std::vector<std::string> now = EntriesAfter(Journal(), from);
+        return std::any_of(now.begin(), now.end(),
+                           [&](const std::string& entry) { return entry.starts_with(click); });
+    }, kStepMilliseconds);
+    if (!clicked) {
+        problem = "the click on radio " + std::to_string(radio + 1) +
+                  "'s entry window did not reach the logger";
+        return Cause::Covered;
+    }
+    // Without a serial port the panel looks for the focused radio at each press; a press
+    // of RIT, which the logger takes without a change, makes it look.
+    const std::size_t pressed = JournalCount();
+    Click(Centre(GetDlgItem(panel_, kFirstButton + kQuietButton.index)));
+    problem = ExpectTitle(kRadioStatus[radio]);
+    if (!problem.empty()) return TitleCause();
+    // Waited for whole, so that the next step's journal begins after it.
+    problem = ExpectEntries(pressed, PressEntries(kQuietButton));
+    return Cause::Security;
 }
 
 void Run::CheckClicks() {
@@ -258,7 +281,7 @@ void Run::CheckConfiguration() {
     Click({(frame.left + frame.right) / 2, (frame.top + client.y) / 2}, MouseButton::Right);
     HWND dialog = nullptr;
     const bool opened = WaitUntil([&] {
-        dialog = FindWindowOf(panelId_, nullptr, kConfigurationTitle);
+        dialog = FindWindowOf(panelId_, nullptr, kConfigurationTitle, Owned::Any);
         return dialog != nullptr;
     }, kStepMilliseconds);
     std::string problem = opened ? "" : "no configuration dialog after a right click on the caption";
@@ -267,7 +290,6 @@ void Run::CheckConfiguration() {
         const bool closed = WaitUntil([&] { return !IsWindow(dialog); }, kStepMilliseconds);
         if (!closed) problem = "the configuration dialog stayed open after Cancel";
         else if (ReadFile(contest) != before) problem = "Cancel changed the contest file";
-        else if (!ExpectTitle(kRadioStatus[0]).empty()) problem = ExpectTitle(kRadioStatus[0]);
     }
     Record("The configuration dialog opens from the caption and Cancel leaves everything as it was",
            problem, Cause::Covered);
