@@ -25,7 +25,7 @@ TEST(Report, SaysEachCheckAndTheAdviceForEachFailure) {
          {{"A press of F2 reaches the logger", true, "", Cause::None},
           {"Your files are unchanged", true, "", Cause::None}},
          {"PASS  A press of F2 reaches the logger\r\n", "PASS  Your files are unchanged\r\n",
-          "All 2 checks passed"},
+          "All 2 checks passed: Quillo works on this PC.\r\n\r\nPASS  A press of F2"},
          {"FAIL", "Likely cause", "Details:"},
          kExitPassed},
         {"a held chord",
@@ -45,7 +45,8 @@ TEST(Report, SaysEachCheckAndTheAdviceForEachFailure) {
          kExitFailed},
         {"a failure without detail or cause says only that it failed",
          {{"The configuration dialog opens", false, "", Cause::None}},
-         {"FAIL  The configuration dialog opens\r\n\r\n1 of 1 checks failed"},
+         {"\r\n1 of 1 checks failed. Each failure below says what to do.\r\n\r\n"
+          "FAIL  The configuration dialog opens\r\n\r\nRemember: "},
          {"Details:", "Likely cause"},
          kExitFailed},
         {"no check ran", {}, {"No check ran."}, {"PASS", "FAIL", "passed:"}, kExitRefused},
@@ -54,7 +55,7 @@ TEST(Report, SaysEachCheckAndTheAdviceForEachFailure) {
         SCOPED_TRACE(c.what);
         const std::string text = ReportText(kHeader, c.results);
         EXPECT_TRUE(text.starts_with("QuilloCheck report\r\nQuillo.exe under test: "
-                                     "C:\\Ham\\Quillo.exe\r\nRun at: 2026-12-15 21:00\r\n"));
+                                     "C:\\Ham\\Quillo.exe\r\nRun at: 2026-12-15 21:00\r\n\r\n"));
         for (const std::string& part : c.present) EXPECT_TRUE(Holds(text, part)) << part << "\n" << text;
         for (const std::string& part : c.absent) EXPECT_FALSE(Holds(text, part)) << part << "\n" << text;
         // Notepad shows a lone LF as nothing.

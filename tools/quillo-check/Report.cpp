@@ -75,10 +75,22 @@ constexpr char kAdministratorNote[] =
     "Remember: if WriteLog is started \"as administrator\" and Quillo is not, Windows "
     "silently drops every button press. Start both the same way.";
 
+// The verdict, first: the operator reads it without scrolling.
+std::string Verdict(const std::vector<CheckResult>& results) {
+    const auto failed = std::count_if(results.begin(), results.end(),
+                                      [](const CheckResult& r) { return !r.passed; });
+    if (results.empty()) return "No check ran.";
+    if (failed == 0) {
+        return "All " + std::to_string(results.size()) + " checks passed: Quillo works on this PC.";
+    }
+    return std::to_string(failed) + " of " + std::to_string(results.size()) +
+           " checks failed. Each failure below says what to do.";
+}
+
 }  // namespace
 
 std::string ReportText(const ReportHeader& header, const std::vector<CheckResult>& results) {
-    std::string text = Top(header);
+    std::string text = Top(header) + Verdict(results) + kLineEnd + kLineEnd;
     for (const CheckResult& result : results) {
         text += std::string(result.passed ? "PASS  " : "FAIL  ") + result.name + kLineEnd;
         if (result.passed) continue;
@@ -88,18 +100,7 @@ std::string ReportText(const ReportHeader& header, const std::vector<CheckResult
             text += Indented("What to do: ", advice->todo);
         }
     }
-    const auto failed = std::count_if(results.begin(), results.end(),
-                                      [](const CheckResult& r) { return !r.passed; });
-    text += kLineEnd;
-    if (results.empty()) {
-        text += "No check ran.";
-    } else if (failed == 0) {
-        text += "All " + std::to_string(results.size()) + " checks passed: Quillo works on this PC.";
-    } else {
-        text += std::to_string(failed) + " of " + std::to_string(results.size()) +
-                " checks failed.";
-    }
-    return text + kLineEnd + kLineEnd + kAdministratorNote + kLineEnd;
+    return text + kLineEnd + kAdministratorNote + kLineEnd;
 }
 
 std::string RefusalText(const ReportHeader& header, const std::string& reason) {

@@ -15,7 +15,7 @@ constexpr int kCloseId = IDCANCEL;
 
 // Sizes in 96-dpi pixels; the window is made at the display's scale.
 constexpr int kWidth = 680;
-constexpr int kHeight = 520;
+constexpr int kHeight = 600;
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 28;
