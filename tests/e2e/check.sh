@@ -95,8 +95,9 @@ run_check "$press" 1 QUILLO_FAULT=press
 expect_line 'FAIL  A click on "F2" reaches the logger as [F2]'
 expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
 expect_line 'PASS  A click on "RIT" reaches the logger as {32835}'
-grep -q 'Details: the logger got main WM_COMMAND 73717 ' <<<"$report" ||
-  e2e_fail "the report does not say what the logger got:
+grep -q 'Details: the logger got main WM_COMMAND 73717 ' <<<"$report" &&
+  grep -q 'Likely cause: The logger got something other than the button says' <<<"$report" ||
+  e2e_fail "the report does not say what the logger got, and why:
 $report"
 expect_untouched "$press"
 

@@ -68,7 +68,8 @@ TEST(Report, SaysEachCheckAndTheAdviceForEachFailure) {
 
 TEST(Report, EveryCauseHasItsOwnAdvice) {
     const Cause causes[] = {Cause::Setup,      Cause::Scaling,   Cause::Covered,
-                            Cause::HeldChord,  Cause::Security,  Cause::Foreground,
+                            Cause::HeldChord,  Cause::Security,  Cause::Panel,
+                            Cause::Foreground,
                             Cause::FilesTouched};
     std::vector<std::string> seen;
     for (Cause cause : causes) {

@@ -38,6 +38,11 @@ constexpr Advice kAdvice[] = {
      "software that guards against programs typing into other programs does this.",
      "Allow Quillo.exe and WriteLog in your security software (or pause its behaviour "
      "protection) and run the check again."},
+    {Cause::Panel,
+     "The logger got something other than the button says: the Quillo.exe beside the check "
+     "does not work as it should.",
+     "Get Quillo again from its release zip, put it beside the check and run the check "
+     "again. If it still fails, send this report."},
     {Cause::Foreground,
      "Windows did not let the panel hand the keyboard back to the logger after a press.",
      "Close programs that keep themselves in front, and run the check again. In the "

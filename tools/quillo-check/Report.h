@@ -16,6 +16,7 @@ enum class Cause {
     Covered,        // a click landed on another window, or the mouse was moved
     HeldChord,      // another program holds the hotkey chord
     Security,       // something between the programs stops messages or input
+    Panel,          // the panel itself sent something other than its buttons say
     Foreground,     // Windows kept the panel in front of the logger
     FilesTouched,   // the operator's own files changed while the check ran
 };

@@ -66,6 +66,8 @@ private:
     void Close();
     void CheckOperatorFiles(const FolderFiles& before);
     Cause TitleCause() const;
+    // Why a press failed: nothing reached the logger (`nothingCame`), or the wrong thing.
+    Cause PressCause(std::size_t from, Cause nothingCame) const;
     // Clicks the radio's entry window and presses a button; what went wrong, and why.
     Cause FocusRadio(int radio, std::string& problem);
 
@@ -181,7 +183,11 @@ bool Run::StartPanel() {
 Cause Run::TitleCause() const {
     // The panel found the logger but not which entry window is white: it read the wrong
     // place on the screen.
-    return WindowText(panel_) == "No Entry Window" ? Cause::Scaling : Cause::Security;
+    return WindowText(panel_) == "No Entry Window" ? Cause::Scaling : Cause::Panel;
+}
+
+Cause Run::PressCause(std::size_t from, Cause nothingCame) const {
+    return EntriesAfter(Journal(), from).empty() ? nothingCame : Cause::Panel;
 }
 
 void Run::CheckTitleFollowsFocus() {
@@ -190,8 +196,10 @@ void Run::CheckTitleFollowsFocus() {
     // Both clicks whatever the first shows, so the steps after begin on radio 1 again.
     for (const int radio : {1, 0}) {
         std::string found;
-        cause = FocusRadio(radio, found);
-        if (problem.empty()) problem = found;
+        const Cause why = FocusRadio(radio, found);
+        if (!problem.empty() || found.empty()) continue;
+        problem = found;
+        cause = why;
     }
     Record("The title follows the focused radio (radio 2's entry window clicked, then radio 1's)",
            problem, cause);
@@ -220,7 +228,7 @@ Cause Run::FocusRadio(int radio, std::string& problem) {
     if (!problem.empty()) return TitleCause();
     // Waited for whole, so that the next step's journal begins after it.
     problem = ExpectEntries(pressed, PressEntries(kQuietButton));
-    return Cause::Security;
+    return PressCause(pressed, Cause::Security);
 }
 
 void Run::CheckClicks() {
@@ -231,7 +239,7 @@ void Run::CheckClicks() {
         const std::string problem = ExpectEntries(from, PressEntries(button));
         Record(std::string("A click on \"") + button.label + "\" reaches the logger as " +
                    button.command,
-               problem, EntriesAfter(Journal(), from).empty() ? Cause::Covered : Cause::Security);
+               problem, PressCause(from, Cause::Covered));
         if (!first) continue;
         first = false;
         const bool inFront = WaitUntil([&] { return GetForegroundWindow() == loggerMain_; },
@@ -252,7 +260,7 @@ void Run::CheckHotkey() {
     Record(std::string(kHotkeyChord) + " presses \"" + kHotkeyButton.label + "\" (" +
                kHotkeyButton.command + ")",
            problem.empty() || !hotkeyBox_ ? problem : problem + "; Quillo said the chord is taken",
-           Cause::HeldChord);
+           PressCause(from, Cause::HeldChord));
 }
 
 void Run::CheckScratchPad() {
@@ -267,7 +275,7 @@ void Run::CheckScratchPad() {
               : "scratch pad A holds \"" + WindowText(GetDlgItem(panel_, kPadEdit)) + "\"";
     Record(std::string("A line typed in scratch pad A (\"") + kPadLine +
                "\") reaches the logger's CW keyboard window",
-           problem, typed ? Cause::Security : Cause::Covered);
+           problem, typed ? PressCause(from, Cause::Security) : Cause::Covered);
 }
 
 void Run::CheckConfiguration() {
