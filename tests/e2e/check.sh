@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # QuilloCheck.exe as an operator runs it, beside the built panel and stand-in logger: every
 # check passes and the operator's Quillo.ini and contest file beside Quillo.exe stay the
-# same byte for byte; the check leaves no process and no folder behind. With a fault put
+# same byte for byte; the check leaves no process and no folder behind, also when it is
+# ended half-way (a later check takes its folder away). With a fault put
 # in a copy of the panel (a press that posts the next function key, a title that never
 # changes) it fails and names the step. While a window titled like the logger is open it
 # refuses with exit code 2 and says why. The report window is kept as a picture.
@@ -111,6 +112,21 @@ grep -q '^FAIL  The title follows the focused radio' <<<"$report" ||
 $report"
 expect_line 'PASS  A click on "Enter" reaches the logger as <12>'
 expect_untouched "$title"
+
+# --- Ended half-way: its programs end with it ---------------------------------------------------
+e2e_start check "$good" QuilloCheck.exe --report report.txt
+quillo_started() { e2e_driver find --exe Quillo.exe --class '#32770' 2>/dev/null | grep -q .; }
+e2e_poll 60 quillo_started || e2e_fail "the check started no panel"
+e2e_stop check
+programs_gone() {
+  ! e2e_driver find --hidden --exe Quillo.exe 2>/dev/null | grep -q . &&
+    ! e2e_driver find --hidden --exe standin-logger.exe 2>/dev/null | grep -q .
+}
+e2e_poll "$E2E_LIMIT" programs_gone ||
+  e2e_fail "the panel or the logger outlived the check that was ended: $(e2e_driver find --hidden --exe Quillo.exe) $(e2e_driver find --hidden --exe standin-logger.exe)"
+# The next check takes away the folder that the ended one left.
+run_check "$good" 0
+expect_untouched "$good"
 
 # --- The report window, as the operator sees it after the press fault ------------------------
 E2E_PROGRAM_ENV=(QUILLO_FAULT=press)

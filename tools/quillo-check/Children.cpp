@@ -1,17 +1,37 @@
 #include "tools/quillo-check/Children.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
 namespace quillo::check {
 namespace {
 
+constexpr char kFolderPrefix[] = "QuilloCheck-";
+
+// The folders of checks that were ended before they could delete their own: each is
+// named after its check's process id, and goes once that process is gone.
+void RemoveLeftFolders(const std::filesystem::path& temp) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kFolderPrefix, 0) != 0) continue;
+        const DWORD processId = std::strtoul(name.c_str() + sizeof kFolderPrefix - 1, nullptr, 10);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+        const bool running = process != nullptr && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+        if (process != nullptr) CloseHandle(process);
+        std::error_code ignored;
+        if (!running) std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 std::filesystem::path MakeFolder() {
     char temp[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathA(sizeof temp, temp);
     if (length == 0 || length > MAX_PATH) return {};
+    RemoveLeftFolders(temp);
     const std::filesystem::path folder =
-        std::filesystem::path(temp) / ("QuilloCheck-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::path(temp) / (kFolderPrefix + std::to_string(GetCurrentProcessId()));
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     if (!std::filesystem::create_directories(folder, error)) return {};
