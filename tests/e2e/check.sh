@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # QuilloCheck.exe as an operator runs it, beside the built panel and stand-in logger: every
-# check passes and the operator's Quillo.ini and contest file beside Quillo.exe stay the
-# same byte for byte; the check leaves no process and no folder behind, also when it is
-# ended half-way (a later check takes its folder away). With a fault put
-# in a copy of the panel (a press that posts the next function key, a title that never
-# changes) it fails and names the step. While a window titled like the logger is open it
-# refuses with exit code 2 and says why. The report window is kept as a picture.
+# check passes, and the operator's Quillo.ini and contest file beside Quillo.exe stay the
+# same byte for byte, and so does the real logger's writelog.ini. The check leaves no
+# process and no folder behind, also when it is ended half-way (a later check takes its
+# folder away). With a fault put in a copy of the panel (a press that posts the next
+# function key, a title that never changes) it fails and names the step. While a window
+# titled like the logger is open it refuses with exit code 2 and says why. The report
+# window is kept as a picture.
 # Usage: check.sh PATH/quillo-driver.exe PATH/QuilloCheck.exe PATH/Quillo.exe
 #        PATH/standin-logger.exe PATH/quillo-faulty.exe [DPI]   (from the build's tests/e2e)
 set -eu
@@ -73,7 +74,12 @@ $report"
 # --- Beside the built panel: every check passes ---------------------------------------------
 good=$E2E_OUT/good
 operator_folder "$good" "$quillo_exe"
+# The real logger's own settings, in the Windows folder, which its stand-in must not touch.
+writelog_ini=$WINEPREFIX/drive_c/windows/writelog.ini
+printf '[Rttyrite]\r\nX=123\r\nY=456\r\n[Recent File List]\r\nFile1=C:\\Ham\\cqww.wl\r\n' >"$writelog_ini"
+cp "$writelog_ini" "$E2E_OUT/writelog.ini.before"
 run_check "$good" 0
+cmp "$E2E_OUT/writelog.ini.before" "$writelog_ini" || e2e_fail "the check changed writelog.ini"
 grep -q '^FAIL' <<<"$report" && e2e_fail "a check failed beside the built panel:
 $report"
 for line in \
