@@ -6,6 +6,7 @@
 
 namespace quillo::win32 {
 
+// Not final: a test-only panel (tests/e2e/faulty) overrides two of its calls.
 class Win32WindowSystem : public WindowSystem {
 public:
     // `module` holds the string table and icons, and owns the controls this creates.

@@ -5,8 +5,6 @@
 namespace quillo::check {
 namespace {
 
-constexpr char kGotoQso[] = "main WM_COMMAND 103 0x00000000";
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -46,12 +44,12 @@ std::string ContestFileText() {
 }
 
 std::vector<std::string> PressEntries(const ButtonStep& button) {
-    const std::string command = button.command;
-    if (command == "[F2]") return {"main WM_COMMAND 73716 0x00000000", kGotoQso};
-    if (command == "[F4]") return {"main WM_COMMAND 73718 0x00000000", kGotoQso};
-    if (command == "{32835}") return {"main WM_COMMAND 32835 0x00000000", kGotoQso};
-    // <12>, Enter to the focused entry window between two Goto QSO.
-    return {kGotoQso, "entry0 WM_KEYDOWN 13 0x00000000", "entry0 WM_KEYUP 13 0xC01C0001", kGotoQso};
+    std::vector<std::string> entries;
+    for (const char* item : button.items) {
+        if (item != nullptr) entries.push_back(item);
+    }
+    entries.push_back(kGotoQso);
+    return entries;
 }
 
 std::vector<std::string> TypedEntries(const std::string& text) {

@@ -3,6 +3,7 @@
 // home for both sides, so a step's press and its expectation cannot drift apart.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,21 +13,28 @@ namespace quillo::check {
 // has the focus. Both CW, so typed text goes to the CW keyboard window.
 inline constexpr const char* kRadioStatus[] = {"14025 CW", "7030 CW"};
 
-// The buttons the check presses, by index (control id 1100 + index).
+// What the logger's journal shows for "Edit/Goto QSO", which follows a key, menu or macro.
+inline constexpr const char* kGotoQso = "main WM_COMMAND 103 0x00000000";
+
+// The buttons the check presses, by index (control id 1100 + index), with what the
+// logger's journal shows for their items.
 struct ButtonStep {
     int index;
     const char* command;
     const char* label;
+    std::array<const char*, 3> items;  // unused places null
 };
 inline constexpr ButtonStep kClickedButtons[] = {
-    {0, "[F2]", "F2"},
-    {1, "{32835}", "RIT"},
-    {2, "<12>", "Enter"},
+    {0, "[F2]", "F2", {"main WM_COMMAND 73716 0x00000000"}},
+    {1, "{32835}", "RIT", {"main WM_COMMAND 32835 0x00000000"}},
+    // Enter to the focused entry window, with a Goto QSO of its own first.
+    {2, "<12>", "Enter",
+     {kGotoQso, "entry0 WM_KEYDOWN 13 0x00000000", "entry0 WM_KEYUP 13 0xC01C0001"}},
 };
 // A press the logger takes without a change ("RIT"), made where the panel must look again.
 inline constexpr const ButtonStep& kQuietButton = kClickedButtons[1];
 // Pressed by its chord only.
-inline constexpr ButtonStep kHotkeyButton = {3, "[F4]", "F4"};
+inline constexpr ButtonStep kHotkeyButton = {3, "[F4]", "F4", {"main WM_COMMAND 73718 0x00000000"}};
 inline constexpr const char* kHotkeyChord = "Ctrl+Alt+F11";
 
 // The line typed into scratch pad A.
