@@ -38,13 +38,13 @@ operator_folder() {
   cp "$1/cqww.ini" "$E2E_OUT/cqww.ini.before"
 }
 
-# run_check FOLDER EXPECTED_CODE [ENVIRONMENT...]: runs FOLDER/QuilloCheck.exe --report,
-# which must end with EXPECTED_CODE; its report goes to FOLDER/report.txt and `report`.
+# run_check FOLDER EXPECTED_CODE [ARGUMENT...]: runs FOLDER/QuilloCheck.exe --report with
+# these arguments, in the environment E2E_PROGRAM_ENV; it must end with EXPECTED_CODE. Its
+# report goes to FOLDER/report.txt and `report`.
 run_check() {
   local folder=$1 expected=$2 code
   shift 2
-  E2E_PROGRAM_ENV=("$@")
-  e2e_start check "$folder" QuilloCheck.exe --report report.txt
+  e2e_start check "$folder" QuilloCheck.exe --report report.txt "$@"
   e2e_exit_code check code 150 || e2e_fail "QuilloCheck.exe still runs after 150 s"
   report=$(tr -d '\r' <"$folder/report.txt" 2>/dev/null) || e2e_fail "no report in $folder"
   e2e_expect "QuilloCheck's exit code in $folder (report: $report)" "$expected" "$code"
@@ -71,6 +71,9 @@ expect_line() {
 $report"
 }
 
+# Two ports joined as by a null-modem cable: the panel sends on COM7, the check reads COM8.
+e2e_serial_pair COM7 COM8
+
 # --- Beside the built panel: every check passes ---------------------------------------------
 good=$E2E_OUT/good
 operator_folder "$good" "$quillo_exe"
@@ -78,7 +81,7 @@ operator_folder "$good" "$quillo_exe"
 writelog_ini=$WINEPREFIX/drive_c/windows/writelog.ini
 printf '[Rttyrite]\r\nX=123\r\nY=456\r\n[Recent File List]\r\nFile1=C:\\Ham\\cqww.wl\r\n' >"$writelog_ini"
 cp "$writelog_ini" "$E2E_OUT/writelog.ini.before"
-run_check "$good" 0
+run_check "$good" 0 --ports COM7 COM8
 cmp "$E2E_OUT/writelog.ini.before" "$writelog_ini" || e2e_fail "the check changed writelog.ini"
 grep -q '^FAIL' <<<"$report" && e2e_fail "a check failed beside the built panel:
 $report"
@@ -90,7 +93,8 @@ for line in \
   'PASS  Ctrl+Alt+F11 presses "F4" ([F4])' \
   'PASS  A line typed in scratch pad A ("599") reaches the logger'"'"'s CW keyboard window' \
   'PASS  The configuration dialog opens from the caption and Cancel leaves everything as it was' \
-  'PASS  Your own settings and contest files beside Quillo.exe are unchanged'; do
+  'PASS  Your own settings and contest files beside Quillo.exe are unchanged' \
+  "PASS  Radio 1's frequency arrives on COM8 as a CI-V frame (sent on COM7)"; do
   expect_line "$line"
 done
 expect_untouched "$good"
@@ -98,7 +102,8 @@ expect_untouched "$good"
 # --- A press that posts the next key: the check names the step --------------------------------
 press=$E2E_OUT/fault-press
 operator_folder "$press" "$faulty_exe"
-run_check "$press" 1 QUILLO_FAULT=press
+E2E_PROGRAM_ENV=(QUILLO_FAULT=press)
+run_check "$press" 1
 expect_line 'FAIL  A click on "F2" reaches the logger as [F2]'
 expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
 expect_line 'PASS  A click on "RIT" reaches the logger as {32835}'
@@ -111,12 +116,19 @@ expect_untouched "$press"
 # --- A title that never changes ---------------------------------------------------------------
 title=$E2E_OUT/fault-title
 operator_folder "$title" "$faulty_exe"
-run_check "$title" 1 QUILLO_FAULT=title
+E2E_PROGRAM_ENV=(QUILLO_FAULT=title)
+# And a port that is not there (no /dev/ttyS device takes so high a number): its step
+# fails and says so.
+run_check "$title" 1 --ports COM7 COM199
 expect_line "FAIL  The panel finds the logger and shows radio 1's frequency as its title"
 grep -q '^FAIL  The title follows the focused radio' <<<"$report" ||
   e2e_fail "the report does not name the title's step:
 $report"
 expect_line 'PASS  A click on "Enter" reaches the logger as <12>'
+expect_line "FAIL  Radio 1's frequency arrives on COM199 as a CI-V frame (sent on COM7)"
+grep -q '      Details: COM199 would not open' <<<"$report" || e2e_fail "the report does not say COM199 would not open:
+$report"
+E2E_PROGRAM_ENV=()
 expect_untouched "$title"
 
 # --- Ended half-way: its programs end with it ---------------------------------------------------

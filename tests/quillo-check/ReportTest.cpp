@@ -69,7 +69,7 @@ TEST(Report, SaysEachCheckAndTheAdviceForEachFailure) {
 TEST(Report, EveryCauseHasItsOwnAdvice) {
     const Cause causes[] = {Cause::Setup,      Cause::Scaling,   Cause::Covered,
                             Cause::HeldChord,  Cause::Security,  Cause::Panel,
-                            Cause::Foreground,
+                            Cause::Foreground, Cause::Ports,
                             Cause::FilesTouched};
     std::vector<std::string> seen;
     for (Cause cause : causes) {

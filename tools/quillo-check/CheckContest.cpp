@@ -23,7 +23,7 @@ std::string SettingsFileText(const std::string& contestPath) {
     return Lines({"[Contests]", "Last=" + contestPath});
 }
 
-std::string ContestFileText() {
+std::string ContestFileText(const std::string& portA) {
     std::vector<std::string> lines = {"[Locations]",
                                       "xstart=" + std::to_string(kPanelX),
                                       "ystart=" + std::to_string(kPanelY),
@@ -33,6 +33,9 @@ std::string ContestFileText() {
                                       "scratchpadA=1",
                                       "rightclick=1",
                                       "ontop=1",
+                                      "PortA=" + (portA.empty() ? "None" : portA + ":"),
+                                      // No poll: it takes the foreground for a moment, and
+                                      // keys typed then would go to the logger.
                                       "PollRate=0",
                                       "[Button Map]"};
     for (const ButtonStep& button : kClickedButtons) lines.push_back(ButtonLine(button));

@@ -48,8 +48,9 @@ inline constexpr int kPanelY = 500;
 std::string SettingsFileText(const std::string& contestPath);
 
 // The contest file: the buttons above, the chord, scratch pad A, a right click on the
-// caption opening the configuration.
-std::string ContestFileText();
+// caption opening the configuration; with `portA` ("COM7", or "" for none) radio 1's
+// frequency goes out there at each press.
+std::string ContestFileText(const std::string& portA);
 
 // What the logger's journal must show for a press of the button: its items, then "Edit/
 // Goto QSO".

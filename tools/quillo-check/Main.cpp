@@ -3,9 +3,13 @@
 // both as an operator does and reports each step.
 //   QuilloCheck.exe                  shows the report in a window
 //   QuilloCheck.exe --report FILE    writes it to FILE and shows nothing (for scripts)
+//   QuilloCheck.exe --ports COM7 COM8
+//                                    also checks the CI-V frames through two serial ports
+//                                    joined by a null-modem cable or a virtual pair
 // Exit code: 0 every check passed, 1 one failed, 2 it did not run.
 #include <windows.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -31,10 +35,19 @@ std::string Now() {
     return text;
 }
 
+// "com7", "COM7" or "COM7:" as "COM7"; "" for anything else.
+std::string PortName(std::string text) {
+    if (!text.empty() && text.back() == ':') text.pop_back();
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool numbered = text.size() > 3 && text.size() <= 6 && text.rfind("COM", 0) == 0 &&
+                          text.find_first_not_of("0123456789", 3) == std::string::npos;
+    return numbered ? text : std::string();
+}
+
 // A bad command line is told where the script that gave it can read it, else in a box.
 int BadUsage(const std::string& problem) {
     const std::string text = "QuilloCheck: " + problem +
-                             "\nusage: QuilloCheck.exe [--report FILE]\n";
+                             "\nusage: QuilloCheck.exe [--report FILE] [--ports COMa COMb]\n";
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     DWORD written = 0;
     if (error == nullptr || error == INVALID_HANDLE_VALUE ||
@@ -51,17 +64,24 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // display's own pixels, whatever its scale.
     standin::DeclareDpiAware();
     std::string reportFile;
+    PortPair ports;
     for (int i = 1; i < __argc; ++i) {
         const std::string argument = __argv[i];
         if (argument == "--report" && i + 1 < __argc) {
             reportFile = __argv[++i];
+        } else if (argument == "--ports" && i + 2 < __argc) {
+            ports = {PortName(__argv[i + 1]), PortName(__argv[i + 2])};
+            i += 2;
+            if (ports.send.empty() || ports.read.empty() || ports.send == ports.read) {
+                return BadUsage("--ports takes two different ports, as COM7 COM8");
+            }
         } else {
             return BadUsage("unknown argument '" + argument + "'");
         }
     }
 
     const std::filesystem::path home = ProgramFolder();
-    const Outcome outcome = RunChecks(home);
+    const Outcome outcome = RunChecks(home, ports);
     const ReportHeader header{(home / "Quillo.exe").string(), Now()};
     const std::string text = outcome.refusal.empty() ? ReportText(header, outcome.results)
                                                      : RefusalText(header, outcome.refusal);

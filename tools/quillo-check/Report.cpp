@@ -53,6 +53,12 @@ constexpr Advice kAdvice[] = {
      "its settings.",
      "Look at the file named above, restore it from your backup if it is wrong, and send "
      "this report."},
+    {Cause::Ports,
+     "The frame did not come through: the two ports are not joined to each other, a "
+     "number is wrong, or another program holds one of them.",
+     "Check both numbers in Device Manager and that the cable or virtual pair joins them, "
+     "close programs that use them (WriteLog's radio control, rig software), and run the "
+     "check again."},
 };
 
 const Advice* AdviceFor(Cause cause) {

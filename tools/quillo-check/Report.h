@@ -19,6 +19,7 @@ enum class Cause {
     Panel,          // the panel itself sent something other than its buttons say
     Foreground,     // Windows kept the panel in front of the logger
     FilesTouched,   // the operator's own files changed while the check ran
+    Ports,          // the two serial ports named are not joined, or not free
 };
 
 struct CheckResult {

@@ -7,12 +7,14 @@
 #include <iterator>
 
 #include "tools/quillo-check/CheckContest.h"
+#include "tools/quillo-check/CivCheck.h"
 #include "tools/quillo-check/Children.h"
 #include "tools/quillo-check/Desktop.h"
 #include "tools/quillo-check/Input.h"
 #include "tools/quillo-check/Journal.h"
 #include "tools/quillo-check/OperatorFiles.h"
 #include "tools/quillo-check/Refusal.h"
+#include "tools/quillo-check/SerialRead.h"
 
 namespace quillo::check {
 namespace {
@@ -50,7 +52,7 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 // One run: what it started and found, and the results so far.
 class Run {
 public:
-    explicit Run(const fs::path& home) : home_(home) {}
+    Run(const fs::path& home, const PortPair& ports) : home_(home), ports_(ports) {}
 
     Outcome Go();
 
@@ -63,6 +65,7 @@ private:
     void CheckHotkey();
     void CheckScratchPad();
     void CheckConfiguration();
+    void CheckPorts();
     void Close();
     void CheckOperatorFiles(const FolderFiles& before);
     Cause TitleCause() const;
@@ -85,6 +88,7 @@ private:
     }
 
     fs::path home_;
+    PortPair ports_;
     Children children_;
     DWORD loggerId_ = 0;
     DWORD panelId_ = 0;
@@ -136,7 +140,7 @@ bool Run::Prepare() {
         fs::copy_file(home_ / "Quillo.exe", folder / "Quillo.exe", error) &&
         fs::copy_file(home_ / "standin-logger.exe", folder / "standin-logger.exe", error) &&
         WriteFile(folder / "Quillo.ini", SettingsFileText((folder / kContestName).string())) &&
-        WriteFile(folder / kContestName, ContestFileText());
+        WriteFile(folder / kContestName, ContestFileText(ports_.send));
     if (!copied) {
         refusal_ = "the check could not copy Quillo.exe and standin-logger.exe into " +
                    folder.string() + ".";
@@ -303,6 +307,23 @@ void Run::CheckConfiguration() {
            problem, Cause::Covered);
 }
 
+void Run::CheckPorts() {
+    std::size_t pressed = JournalCount();
+    // The panel sends the frame as it looks for the focused radio at a press.
+    const PortRead read = ReadPort(
+        ports_.read, kStepMilliseconds,
+        [&] {
+            pressed = JournalCount();
+            Click(Centre(GetDlgItem(panel_, kFirstButton + kQuietButton.index)));
+        },
+        [](const std::string& bytes) { return FrameProblem(bytes, kRadioStatus[0]).empty(); });
+    // Waited for, so that nothing of it arrives after the step.
+    if (read.opened) ExpectEntries(pressed, PressEntries(kQuietButton));
+    Record("Radio 1's frequency arrives on " + ports_.read + " as a CI-V frame (sent on " +
+               ports_.send + ")",
+           read.opened ? FrameProblem(read.bytes, kRadioStatus[0]) : read.error, Cause::Ports);
+}
+
 void Run::Close() {
     PostMessageA(panel_, WM_SYSCOMMAND, SC_CLOSE, 0);
     Children::WaitForExit(panelId_, kStepMilliseconds);
@@ -328,6 +349,7 @@ Outcome Run::Go() {
         CheckHotkey();
         CheckScratchPad();
         CheckConfiguration();
+        if (!ports_.send.empty()) CheckPorts();
         Close();
     }
     CheckOperatorFiles(before);
@@ -336,10 +358,10 @@ Outcome Run::Go() {
 
 }  // namespace
 
-Outcome RunChecks(const fs::path& home) {
+Outcome RunChecks(const fs::path& home, const PortPair& ports) {
     Outcome outcome;
     {
-        Run run(home);
+        Run run(home, ports);
         outcome = run.Go();
     }
     return outcome;

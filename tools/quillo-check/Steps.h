@@ -17,8 +17,15 @@ struct Outcome {
     std::vector<CheckResult> results;
 };
 
+// Two serial ports joined by a cable or a virtual pair: the panel sends on the first, the
+// check reads the second. Both empty when the operator named none.
+struct PortPair {
+    std::string send;
+    std::string read;
+};
+
 // Runs every step with the Quillo.exe and standin-logger.exe in `home`, leaving the .ini
 // files there as they were and checking that they are.
-Outcome RunChecks(const std::filesystem::path& home);
+Outcome RunChecks(const std::filesystem::path& home, const PortPair& ports);
 
 }  // namespace quillo::check
