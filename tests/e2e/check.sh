@@ -4,7 +4,8 @@
 # same byte for byte, and so does the real logger's writelog.ini. The check leaves no
 # process and no folder behind, also when it is ended half-way (a later check takes its
 # folder away). With a fault put in a copy of the panel (a press that posts the next
-# function key, a title that never changes) it fails and names the step. While a window
+# function key, a title that never changes) it fails and names the step, and so it does
+# for a chord that another program holds. While a window
 # titled like the logger is open it refuses with exit code 2 and says why. The report
 # window is kept as a picture.
 # Usage: check.sh PATH/quillo-driver.exe PATH/QuilloCheck.exe PATH/Quillo.exe
@@ -130,6 +131,22 @@ grep -q '      Details: COM199 would not open' <<<"$report" || e2e_fail "the rep
 $report"
 E2E_PROGRAM_ENV=()
 expect_untouched "$title"
+
+# --- A chord that another program holds ------------------------------------------------------
+held=$E2E_OUT/held-chord
+operator_folder "$held" "$quillo_exe"
+# MOD_ALT | MOD_CONTROL and F11, held two and a half minutes at most: the run ends it sooner.
+e2e_start holder "$held" "$E2E_DRIVER" hold-hotkey 3 0x7A 150
+e2e_poll "$E2E_LIMIT" grep -qs '^held' "$E2E_OUT/holder.log" ||
+  e2e_fail "the driver could not hold Ctrl+Alt+F11: $(cat "$E2E_OUT/holder.log")"
+run_check "$held" 1
+expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
+grep -qxF '      Likely cause: Another program holds this key combination, so Windows gives it to that program and not to Quillo.' <<<"$report" ||
+  e2e_fail "the report does not say another program holds the chord:
+$report"
+expect_line 'PASS  A click on "F2" reaches the logger as [F2]'
+e2e_stop holder
+expect_untouched "$held"
 
 # --- Ended half-way: its programs end with it ---------------------------------------------------
 e2e_start check "$good" QuilloCheck.exe --report report.txt

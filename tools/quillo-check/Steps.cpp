@@ -69,8 +69,10 @@ private:
     void Close();
     void CheckOperatorFiles(const FolderFiles& before);
     Cause TitleCause() const;
+    void CloseHotkeyBox();
     // Why a press failed: nothing reached the logger (`nothingCame`), or the wrong thing.
-    Cause PressCause(std::size_t from, Cause nothingCame) const;
+    Cause PressCause(std::size_t from, Cause nothingCame,
+                     const std::vector<unsigned>& ignoredKeys = {}) const;
     // Clicks the radio's entry window and presses a button; what went wrong, and why.
     Cause FocusRadio(int radio, std::string& problem);
 
@@ -166,22 +168,28 @@ bool Run::StartLogger() {
 bool Run::StartPanel() {
     panelId_ = children_.Start("Quillo.exe", "");
     const bool shown = panelId_ != 0 && WaitUntil([&] {
+        // The box comes before the panel shows.
+        CloseHotkeyBox();
         panel_ = FindWindowOf(panelId_, "#32770", "");
         return panel_ != nullptr;
     }, kStartMilliseconds);
     Record("Quillo starts with the check's own settings", shown ? "" : "no panel appeared",
            Cause::Setup);
     if (!shown) return false;
-    // A box about the chord comes with the panel, when it comes.
-    Sleep(500);
-    if (HWND box = FindWindowOf(panelId_, nullptr, kHotkeyBoxTitle, Owned::Any)) {
-        hotkeyBox_ = true;
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
     const std::string problem = ExpectTitle(kRadioStatus[0]);
     Record("The panel finds the logger and shows radio 1's frequency as its title", problem,
            TitleCause());
     return true;
+}
+
+void Run::CloseHotkeyBox() {
+    // Quillo tells once, in a box, that another program holds the chord; the box would
+    // stand in the way of every click on the panel.
+    if (HWND box = FindWindowOf(panelId_, nullptr, kHotkeyBoxTitle, Owned::Any)) {
+        hotkeyBox_ = true;
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        WaitUntil([&] { return !IsWindow(box); }, kStepMilliseconds);
+    }
 }
 
 Cause Run::TitleCause() const {
@@ -190,8 +198,10 @@ Cause Run::TitleCause() const {
     return WindowText(panel_) == "No Entry Window" ? Cause::Scaling : Cause::Panel;
 }
 
-Cause Run::PressCause(std::size_t from, Cause nothingCame) const {
-    return EntriesAfter(Journal(), from).empty() ? nothingCame : Cause::Panel;
+Cause Run::PressCause(std::size_t from, Cause nothingCame,
+                      const std::vector<unsigned>& ignoredKeys) const {
+    return WithoutKeys(EntriesAfter(Journal(), from), ignoredKeys).empty() ? nothingCame
+                                                                           : Cause::Panel;
 }
 
 void Run::CheckTitleFollowsFocus() {
@@ -254,17 +264,24 @@ void Run::CheckClicks() {
     }
 }
 
+std::string HotkeyStepName() {
+    return std::string(kHotkeyChord) + " presses \"" + kHotkeyButton.label + "\" (" +
+           kHotkeyButton.command + ")";
+}
+
 void Run::CheckHotkey() {
     // The chord goes to the window in front, as the operator types it in the logger.
     SetForegroundWindow(loggerMain_);
     const std::size_t from = JournalCount();
+    // The logger in front sees the chord's own keys too.
+    const std::vector<unsigned> keys = {VK_CONTROL, VK_MENU, VK_F11};
     PressChord({VK_CONTROL, VK_MENU, VK_F11});
-    const std::string problem =
-        ExpectEntries(from, PressEntries(kHotkeyButton), {VK_CONTROL, VK_MENU, VK_F11});
-    Record(std::string(kHotkeyChord) + " presses \"" + kHotkeyButton.label + "\" (" +
-               kHotkeyButton.command + ")",
-           problem.empty() || !hotkeyBox_ ? problem : problem + "; Quillo said the chord is taken",
-           PressCause(from, Cause::HeldChord));
+    const std::string problem = ExpectEntries(from, PressEntries(kHotkeyButton), keys);
+    if (problem.empty() || !hotkeyBox_) {
+        Record(HotkeyStepName(), problem, PressCause(from, Cause::HeldChord, keys));
+    } else {
+        Record(HotkeyStepName(), problem + "; Quillo said the chord is taken", Cause::HeldChord);
+    }
 }
 
 void Run::CheckScratchPad() {
@@ -308,6 +325,7 @@ void Run::CheckConfiguration() {
 }
 
 void Run::CheckPorts() {
+    if (ports_.send.empty()) return;
     std::size_t pressed = JournalCount();
     // The panel sends the frame as it looks for the focused radio at a press.
     const PortRead read = ReadPort(
@@ -344,12 +362,12 @@ Outcome Run::Go() {
     const FolderFiles before = ReadIniFiles(home_);
     if (!Prepare()) return {refusal_, {}};
     if (StartLogger() && StartPanel()) {
-        CheckTitleFollowsFocus();
-        CheckClicks();
-        CheckHotkey();
-        CheckScratchPad();
-        CheckConfiguration();
-        if (!ports_.send.empty()) CheckPorts();
+        for (void (Run::*step)() : {&Run::CheckTitleFollowsFocus, &Run::CheckClicks,
+                                    &Run::CheckHotkey, &Run::CheckScratchPad,
+                                    &Run::CheckConfiguration, &Run::CheckPorts}) {
+            CloseHotkeyBox();
+            (this->*step)();
+        }
         Close();
     }
     CheckOperatorFiles(before);
