@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/LoggerWindows.h"
 #include "tools/quillo-check/CheckContest.h"
 #include "tools/quillo-check/CivCheck.h"
 #include "tools/quillo-check/Children.h"
@@ -159,7 +160,7 @@ bool Run::StartLogger() {
     const bool ready = loggerId_ != 0 &&
                        WaitUntil([&] { return ReadyProcessId(Journal()).has_value(); },
                                  kStartMilliseconds);
-    if (ready) loggerMain_ = FindWindowOf(loggerId_, nullptr, " - WriteLog");
+    if (ready) loggerMain_ = FindWindowOf(loggerId_, nullptr, kMainWindowTitlePart);
     Record("The stand-in logger starts", loggerMain_ != nullptr ? "" : "it did not get ready",
            Cause::Setup);
     return loggerMain_ != nullptr;
