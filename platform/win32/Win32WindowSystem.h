@@ -6,7 +6,8 @@
 
 namespace quillo::win32 {
 
-class Win32WindowSystem final : public WindowSystem {
+// Not final: a test-only panel (tests/e2e/faulty) overrides two of its calls.
+class Win32WindowSystem : public WindowSystem {
 public:
     // `module` holds the string table and icons, and owns the controls this creates.
     explicit Win32WindowSystem(HINSTANCE module) : module_(module) {}

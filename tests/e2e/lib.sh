@@ -324,22 +324,50 @@ e2e_profile() {
 # not exist. Restarts the server, which reads the mapping when it starts: call this
 # before starting programs.
 e2e_serial_ports() {
-  local folder=$E2E_OUT/serial com link pty
-  local reg=$folder/ports.reg
+  local folder=$E2E_OUT/serial com link
   mkdir -p "$folder"
-  printf 'REGEDIT4\n\n[-HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n\n' >"$reg"
-  printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n' >>"$reg"
   for com in "$@"; do
     link=$folder/$com
     # One way only: socat would end at the end of the capture file it reads back.
     socat -u "pty,raw,echo=0,link=$link" "OPEN:$link.bytes,creat,trunc,append" \
       >"$folder/$com.socat.log" 2>&1 {E2E_LOCK}>&- &
-    E2E_PIDS[socat-$com]=$!
-    echo "$! $link" >>"$E2E_WORK/serial"
-    e2e_poll "$E2E_LIMIT" test -L "$link" || e2e_fail "socat made no pty for $com"
-    pty=$(readlink "$link")
-    echo "$pty" >"$link.pty"
-    printf '"%s"="%s"\n' "$com" "$link" >>"$reg"
+    e2e_serial_made "$com" "$link" "$!"
+  done
+  e2e_serial_map "$@"
+}
+
+# e2e_serial_pair COMA COMB: maps exactly these two ports for the run, joined to each other
+# as by a null-modem cable: what one side writes, the other reads. Restarts the server as
+# e2e_serial_ports does.
+e2e_serial_pair() {
+  local folder=$E2E_OUT/serial
+  mkdir -p "$folder"
+  socat "pty,raw,echo=0,link=$folder/$1" "pty,raw,echo=0,link=$folder/$2" \
+    >"$folder/$1-$2.socat.log" 2>&1 {E2E_LOCK}>&- &
+  # One socat serves both: the second port's end finds it ended.
+  e2e_serial_made "$1" "$folder/$1" "$!"
+  e2e_serial_made "$2" "$folder/$2" "$!"
+  e2e_serial_map "$1" "$2"
+}
+
+# e2e_serial_made COM LINK PID: socat PID makes the pty LINK for COM; waits for it and keeps
+# its path for the DTR log, and the process for the run's end.
+e2e_serial_made() {
+  E2E_PIDS[socat-$1]=$3
+  echo "$3 $2" >>"$E2E_WORK/serial"
+  e2e_poll "$E2E_LIMIT" test -L "$2" || e2e_fail "socat made no pty for $1"
+  readlink "$2" >"$2.pty"
+}
+
+# e2e_serial_map COM...: Wine's Ports key holds exactly these ports, each to its pty link
+# in the run's serial folder; the server restarts to read it.
+e2e_serial_map() {
+  local folder=$E2E_OUT/serial com
+  local reg=$folder/ports.reg
+  printf 'REGEDIT4\n\n[-HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n\n' >"$reg"
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n' >>"$reg"
+  for com in "$@"; do
+    printf '"%s"="%s"\n' "$com" "$folder/$com" >>"$reg"
   done
   wine regedit /S "$reg" {E2E_LOCK}>&- >/dev/null 2>&1 || e2e_fail "could not map $* in Wine"
   wineserver -k >/dev/null 2>&1 {E2E_LOCK}>&- || true

@@ -52,7 +52,8 @@ int Run(HINSTANCE instance, const standin::Options& options) {
     standin::CreateRttyWindows(standIn);
     if (options.wae) standin::OpenWaeWindow(standIn);
     standin::SetFocusRadio(standIn, options.focus);
-    const std::string iniProblem = standin::WriteWritelogIni(standIn);
+    const std::string iniProblem =
+        options.writelogIni ? standin::WriteWritelogIni(standIn) : std::string();
     if (!iniProblem.empty()) {
         standin::UnwatchAll(standIn);
         return Fail(kCannotStart, iniProblem);

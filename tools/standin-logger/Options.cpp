@@ -150,6 +150,11 @@ constexpr OptionRule kRules[] = {
          g.options.iniPositions = false;
          return std::string();
      }},
+    {"no-writelog-ini", false,
+     [](std::string_view, Given& g) {
+         g.options.writelogIni = false;
+         return std::string();
+     }},
     {"rttyrite-pos", true,
      [](std::string_view v, Given& g) { return ReadSetPosition(v, g.options.rttyritePos); }},
     {"receiver-pos", true,
@@ -271,6 +276,7 @@ const char* Usage() {
            "  --cw=none|hidden|shown  the CW keyboard window of class QZVN_CW (hidden)\n"
            "  --rtty=N              RTTY sets, 0 to 4 (as many as radios)\n"
            "  --rtty-reverse        radio 0's RTTY windows last in Z order, not first\n"
+           "  --no-writelog-ini     write no writelog.ini and make no log folder\n"
            "  --rttyrite-pos=K,X,Y  screen position of set K's Rttyrite window\n"
            "  --receiver-pos=K,X,Y  screen position of set K's receiver window\n"
            "  --no-ini-positions    leave the window positions out of writelog.ini\n"

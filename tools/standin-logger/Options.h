@@ -38,6 +38,8 @@ struct Options {
     int rttySets = 2;
     bool rttyReverse = false;
     bool iniPositions = true;
+    // Off on an operator's PC, where writelog.ini is the real logger's own.
+    bool writelogIni = true;
     std::array<Point, kMaxRadios> rttyritePos;
     std::array<Point, kMaxRadios> receiverPos;
     bool tuning = false;

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# QuilloCheck.exe as an operator runs it, beside the built panel and stand-in logger: every
+# check passes, and the operator's Quillo.ini and contest file beside Quillo.exe stay the
+# same byte for byte, and so does the real logger's writelog.ini. The check leaves no
+# process and no folder behind, also when it is ended half-way (a later check takes its
+# folder away). With a fault put in a copy of the panel (a press that posts the next
+# function key, a title that never changes) it fails and names the step, and so it does
+# for a chord that another program holds. While a window
+# titled like the logger is open it refuses with exit code 2 and says why. The report
+# window is kept as a picture.
+# Usage: check.sh PATH/quillo-driver.exe PATH/QuilloCheck.exe PATH/Quillo.exe
+#        PATH/standin-logger.exe PATH/quillo-faulty.exe [DPI]   (from the build's tests/e2e)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+export QUILLO_E2E_DPI=${6:-96}
+. "$here/lib.sh"
+. "$here/helpers/quillo.sh"
+
+name=check
+[ "$QUILLO_E2E_DPI" = 96 ] || name=check_$QUILLO_E2E_DPI
+# Only Wine 10, like Windows 10 and 11, scales programs that are not DPI aware, as the
+# panel and the logger are: that is what the check must see through.
+case $(quillo_wine_version) in
+  wine-8.*) [ "$QUILLO_E2E_DPI" = 96 ] || E2E_NAME=$name e2e_skip "Wine 8 does not scale programs for a display of $QUILLO_E2E_DPI dpi" ;;
+esac
+e2e_begin "$name" "$PWD" "$1"
+check_exe=$2 quillo_exe=$3 logger_exe=$4 faulty_exe=$5
+
+# operator_folder FOLDER QUILLO: FOLDER as the release unpacked there, with QUILLO as its
+# Quillo.exe, and the operator's own settings and contest file beside it.
+operator_folder() {
+  mkdir -p "$1"
+  cp "$check_exe" "$1/QuilloCheck.exe"
+  cp "$2" "$1/Quillo.exe"
+  cp "$logger_exe" "$1/standin-logger.exe"
+  printf '[Contests]\r\nLast=C:\\Ham\\cqww.ini\r\n[Command Map]\r\nKey01=8180|F2\r\n' >"$1/Quillo.ini"
+  printf '[Button Map]\r\nButton00=[F2]|F2 call|255\r\n[Locations]\r\nxstart=10\r\n' >"$1/cqww.ini"
+  cp "$1/Quillo.ini" "$E2E_OUT/Quillo.ini.before"
+  cp "$1/cqww.ini" "$E2E_OUT/cqww.ini.before"
+}
+
+# run_check FOLDER EXPECTED_CODE [ARGUMENT...]: runs FOLDER/QuilloCheck.exe --report with
+# these arguments, in the environment E2E_PROGRAM_ENV; it must end with EXPECTED_CODE. Its
+# report goes to FOLDER/report.txt and `report`.
+run_check() {
+  local folder=$1 expected=$2 code
+  shift 2
+  e2e_start check "$folder" QuilloCheck.exe --report report.txt "$@"
+  e2e_exit_code check code 150 || e2e_fail "QuilloCheck.exe still runs after 150 s"
+  report=$(tr -d '\r' <"$folder/report.txt" 2>/dev/null) || e2e_fail "no report in $folder"
+  e2e_expect "QuilloCheck's exit code in $folder (report: $report)" "$expected" "$code"
+}
+
+# expect_untouched FOLDER: the operator's files there are as they were, byte for byte, and
+# the check left no process and no folder of its own.
+expect_untouched() {
+  local file exe left
+  for file in Quillo.ini cqww.ini; do
+    cmp "$E2E_OUT/$file.before" "$1/$file" || e2e_fail "$1/$file changed"
+  done
+  for exe in Quillo.exe standin-logger.exe; do
+    ! e2e_driver find --hidden --exe "$exe" | grep -q . ||
+      e2e_fail "the check left $exe running: $(e2e_driver find --hidden --exe "$exe")"
+  done
+  left=$(find "$WINEPREFIX/drive_c/users" -maxdepth 5 -name 'QuilloCheck-*')
+  [ -z "$left" ] || e2e_fail "the check left its folder: $left"
+}
+
+# expect_line TEXT: the report holds this line.
+expect_line() {
+  grep -qxF "$1" <<<"$report" || e2e_fail "the report has no line '$1':
+$report"
+}
+
+# Two ports joined as by a null-modem cable: the panel sends on COM7, the check reads COM8.
+e2e_serial_pair COM7 COM8
+
+# --- Beside the built panel: every check passes ---------------------------------------------
+good=$E2E_OUT/good
+operator_folder "$good" "$quillo_exe"
+# The real logger's own settings, in the Windows folder, which its stand-in must not touch.
+writelog_ini=$WINEPREFIX/drive_c/windows/writelog.ini
+printf '[Rttyrite]\r\nX=123\r\nY=456\r\n[Recent File List]\r\nFile1=C:\\Ham\\cqww.wl\r\n' >"$writelog_ini"
+cp "$writelog_ini" "$E2E_OUT/writelog.ini.before"
+run_check "$good" 0 --ports COM7 COM8
+cmp "$E2E_OUT/writelog.ini.before" "$writelog_ini" || e2e_fail "the check changed writelog.ini"
+grep -q '^FAIL' <<<"$report" && e2e_fail "a check failed beside the built panel:
+$report"
+for line in \
+  "PASS  The panel finds the logger and shows radio 1's frequency as its title" \
+  "PASS  The title follows the focused radio (radio 2's entry window clicked, then radio 1's)" \
+  'PASS  A click on "F2" reaches the logger as [F2]' \
+  'PASS  After a press the logger is in front again, ready for typing' \
+  'PASS  Ctrl+Alt+F11 presses "F4" ([F4])' \
+  'PASS  A line typed in scratch pad A ("599") reaches the logger'"'"'s CW keyboard window' \
+  'PASS  The configuration dialog opens from the caption and Cancel leaves everything as it was' \
+  'PASS  Your own settings and contest files beside Quillo.exe are unchanged' \
+  "PASS  Radio 1's frequency arrives on COM8 as a CI-V frame (sent on COM7)"; do
+  expect_line "$line"
+done
+expect_untouched "$good"
+
+# --- A press that posts the next key: the check names the step --------------------------------
+press=$E2E_OUT/fault-press
+operator_folder "$press" "$faulty_exe"
+E2E_PROGRAM_ENV=(QUILLO_FAULT=press)
+run_check "$press" 1
+expect_line 'FAIL  A click on "F2" reaches the logger as [F2]'
+expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
+expect_line 'PASS  A click on "RIT" reaches the logger as {32835}'
+grep -q 'Details: the logger got main WM_COMMAND 73717 ' <<<"$report" &&
+  grep -q 'Likely cause: The logger got something other than the button says' <<<"$report" ||
+  e2e_fail "the report does not say what the logger got, and why:
+$report"
+expect_untouched "$press"
+
+# --- A title that never changes ---------------------------------------------------------------
+title=$E2E_OUT/fault-title
+operator_folder "$title" "$faulty_exe"
+E2E_PROGRAM_ENV=(QUILLO_FAULT=title)
+# And a port that is not there (no /dev/ttyS device takes so high a number): its step
+# fails and says so.
+run_check "$title" 1 --ports COM7 COM199
+expect_line "FAIL  The panel finds the logger and shows radio 1's frequency as its title"
+grep -q '^FAIL  The title follows the focused radio' <<<"$report" ||
+  e2e_fail "the report does not name the title's step:
+$report"
+expect_line 'PASS  A click on "Enter" reaches the logger as <12>'
+expect_line "FAIL  Radio 1's frequency arrives on COM199 as a CI-V frame (sent on COM7)"
+grep -q '      Details: COM199 would not open' <<<"$report" || e2e_fail "the report does not say COM199 would not open:
+$report"
+E2E_PROGRAM_ENV=()
+expect_untouched "$title"
+
+# --- A chord that another program holds ------------------------------------------------------
+held=$E2E_OUT/held-chord
+operator_folder "$held" "$quillo_exe"
+# MOD_ALT | MOD_CONTROL and F11, held two and a half minutes at most: the run ends it sooner.
+e2e_start holder "$held" "$E2E_DRIVER" hold-hotkey 3 0x7A 150
+e2e_poll "$E2E_LIMIT" grep -qs '^held' "$E2E_OUT/holder.log" ||
+  e2e_fail "the driver could not hold Ctrl+Alt+F11: $(cat "$E2E_OUT/holder.log")"
+run_check "$held" 1
+expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
+grep -qxF '      Likely cause: Another program holds this key combination, so Windows gives it to that program and not to Quillo.' <<<"$report" ||
+  e2e_fail "the report does not say another program holds the chord:
+$report"
+expect_line 'PASS  A click on "F2" reaches the logger as [F2]'
+e2e_stop holder
+expect_untouched "$held"
+
+# --- Ended half-way: its programs end with it ---------------------------------------------------
+e2e_start check "$good" QuilloCheck.exe --report report.txt
+quillo_started() { e2e_driver find --exe Quillo.exe --class '#32770' 2>/dev/null | grep -q .; }
+e2e_poll 60 quillo_started || e2e_fail "the check started no panel"
+e2e_stop check
+programs_gone() {
+  ! e2e_driver find --hidden --exe Quillo.exe 2>/dev/null | grep -q . &&
+    ! e2e_driver find --hidden --exe standin-logger.exe 2>/dev/null | grep -q .
+}
+e2e_poll "$E2E_LIMIT" programs_gone ||
+  e2e_fail "the panel or the logger outlived the check that was ended: $(e2e_driver find --hidden --exe Quillo.exe) $(e2e_driver find --hidden --exe standin-logger.exe)"
+# The next check takes away the folder that the ended one left.
+run_check "$good" 0
+expect_untouched "$good"
+
+# --- The report window, as the operator sees it after the press fault ------------------------
+E2E_PROGRAM_ENV=(QUILLO_FAULT=press)
+e2e_start check "$press" QuilloCheck.exe
+e2e_wait --timeout 150000 --exe QuilloCheck.exe --title QuilloCheck ||
+  e2e_fail "no report window"
+e2e_screenshot check "$E2E_OUT/quillo-check.png" '^QuilloCheck$' || e2e_fail "no picture of the report"
+shown=$(e2e_driver text --exe QuilloCheck.exe --title QuilloCheck --child 100 | tr -d '\r')
+grep -qxF 'FAIL  A click on "F2" reaches the logger as [F2]' <<<"$shown" ||
+  e2e_fail "the report window does not show the failed press: $shown"
+e2e_driver post --exe QuilloCheck.exe --title QuilloCheck WM_CLOSE
+e2e_exit_code check code || e2e_fail "QuilloCheck.exe still runs after its window closed"
+e2e_expect "QuilloCheck's exit code after its window" 1 "$code"
+E2E_PROGRAM_ENV=()
+
+# --- Beside a window titled like the logger: it refuses -----------------------------------------
+journal=$E2E_OUT/logger/journal.txt
+mkdir -p "$E2E_OUT/logger"
+cp "$logger_exe" "$E2E_OUT/logger/standin-logger.exe"
+start_logger "$E2E_OUT/logger" --title='cqww.wl - WriteLog'
+run_check "$good" 2
+grep -qF 'The check did not run: WriteLog is running ("cqww.wl - WriteLog").' <<<"$report" ||
+  e2e_fail "the refusal does not say why:
+$report"
+e2e_driver find --hidden --exe Quillo.exe | grep -q . && e2e_fail "the check started the panel all the same"
+e2e_stop logger
+
+echo "$name: every check passes beside the built panel, a fault in the panel fails its step, and beside a logger the check refuses"

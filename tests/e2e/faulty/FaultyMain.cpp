@@ -1,0 +1,57 @@
+// quillo-faulty.exe: Quillo.exe with one fault put in on purpose, for the end-to-end test
+// of QuilloCheck, which must fail and name the step. Never shipped. QUILLO_FAULT chooses:
+//   press  every function key posts the next one ([F2] reaches the logger as F3);
+//   title  the panel's title never changes from the one it starts with.
+// Without it the program is Quillo.exe as shipped.
+#include <cstdlib>
+#include <string>
+
+#include "app/QuilloApp.h"
+#include "platform/Win32Constants.h"
+#include "platform/win32/Win32Platform.h"
+
+namespace {
+
+// The logger's function keys, as command numbers from F1 on.
+constexpr quillo::WParam kFirstKey = 73715;
+constexpr quillo::WParam kPastKeys = 73800;
+
+class FaultyWindows final : public quillo::win32::Win32WindowSystem {
+public:
+    FaultyWindows(HINSTANCE module, std::string fault)
+        : Win32WindowSystem(module), fault_(std::move(fault)) {}
+
+    bool PostMessageA(quillo::WindowHandle window, quillo::MessageId message,
+                      quillo::WParam wParam, quillo::LParam lParam) override {
+        if (fault_ == "press" && message == quillo::kWmCommand && wParam >= kFirstKey &&
+            wParam < kPastKeys) {
+            ++wParam;
+        }
+        return Win32WindowSystem::PostMessageA(window, message, wParam, lParam);
+    }
+
+    bool SetWindowTextA(quillo::WindowHandle window, const std::string& text) override {
+        // Only top-level windows: the panel's title, not its controls' texts.
+        if (fault_ == "title" && ::GetParent(quillo::win32::ToHwnd(window)) == nullptr) return true;
+        return Win32WindowSystem::SetWindowTextA(window, text);
+    }
+
+private:
+    std::string fault_;
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    try {
+        const char* fault = std::getenv("QUILLO_FAULT");
+        const quillo::win32::Win32Platform real(instance);
+        FaultyWindows windows(instance, fault != nullptr ? fault : "");
+        const quillo::Platform& p = real.Get();
+        const quillo::Platform platform{windows,     p.graphics, p.profiles, p.system,
+                                        p.clipboard, p.serial,   p.dialogs,  p.dialogHost};
+        return quillo::RunQuillo(platform);
+    } catch (...) {
+        return 3;
+    }
+}
