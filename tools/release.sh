@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The release: installs what is missing, builds Quillo.exe and the guide's lists in an
-# empty build/release, and packs dist/Quillo-<version>-win64.zip with Quillo.exe without
-# its debug information, the operator's guide as a page a browser shows (guide.html, its
-# lists made afresh) with its pictures, the licence and SHA256SUMS. The debug information
-# goes beside the zip, in dist/Quillo-<version>-win64.debug, so that an address from a
-# crash on an operator's PC can be turned into a source line. Two runs on one tree give
+# The release: installs what is missing, builds Quillo.exe, QuilloCheck.exe, the stand-in
+# logger it drives and the guide's lists in an empty build/release, and packs
+# dist/Quillo-<version>-win64.zip with the three exes without their debug information,
+# the operator's guide as a page a browser shows (guide.html, its lists made afresh) with
+# its pictures, the licence and SHA256SUMS. Each exe's debug information goes beside the
+# zip, in dist/<name>-<version>-win64.debug, so that an address from a crash on an
+# operator's PC can be turned into a source line. Two runs on one tree give
 # the same bytes: the exe has no link time, the debug file and the page nothing of the day,
 # and the zip holds its files in one order, with one time and mode, and no extra fields.
 set -eu
@@ -57,6 +58,9 @@ ship_exe() {
 ship_exe "$out/windows/app/Quillo.exe"
 # What ships is what was checked: system DLLs only, the resources, this version.
 bash app/check-image.sh "$objdump" "$windres" "$stage/Quillo.exe" "$version"
+# The check operators run before a contest, and the stand-in logger it drives.
+ship_exe "$out/windows/tools/quillo-check/QuilloCheck.exe"
+ship_exe "$out/windows/tools/standin-logger/standin-logger.exe"
 
 guide=$out/guide/tools/guide/quillo_guide
 "$guide" docs/guide.md "$out/guide.md"
