@@ -171,8 +171,8 @@ public:
     void ChangeMonitorScale(std::size_t monitor, unsigned monitorDpi);
     std::vector<SimMonitor> Monitors() const;  // the primary first
     std::size_t MonitorOf(WindowHandle window) const;  // the one holding most of it
-    // Wine 8 and 10 give every monitor the system's scale: no window is told of a scale
-    // change on a move, and no dialog is rescaled.
+    // Wine 8 and 10 take one scale, the system's, for the whole desktop: no window is told
+    // of a scale change on a move, and no dialog is rescaled.
     bool wineScaling = false;
     MonitorHandle MonitorFromRect(const Rect& rect, std::uint32_t flags) override;
     bool GetMonitorInfoA(MonitorHandle monitor, Rect* rect, Rect* workArea) override;
