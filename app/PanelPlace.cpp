@@ -25,7 +25,7 @@ Rect IntoWorkArea(WindowSystem& windows, MonitorHandle monitor, const Rect& plac
     if (!windows.GetMonitorInfoA(monitor, nullptr, &work)) return place;
     const Point corner{std::max(work.left, std::min(place.left, work.right - place.Width())),
                        std::max(work.top, std::min(place.top, work.bottom - place.Height()))};
-    return {corner.x, corner.y, corner.x + place.Width(), corner.y + place.Height()};
+    return At(corner, {place.Width(), place.Height()});
 }
 
 unsigned ScaleOf(WindowSystem& windows, MonitorHandle monitor, unsigned fallback) {
@@ -57,8 +57,8 @@ CQuilloDlg::StartPlace CQuilloDlg::PlaceAtStart() {
             if (scaleOf(holderAt(dpi)) == dpi) return {corner, dpi, false};
         }
     }
-    // On no monitor, or across two that would each hand it to the other as its size
-    // changed: whole on the nearest.
+    // Across two monitors that would each hand it to the other as its size changed: whole
+    // on the one holding most of its saved place. On no monitor: whole on the nearest.
     const MonitorHandle nearest = saved != 0 ? saved : holderAt(systemDpi);
     const unsigned dpi = scaleOf(nearest);
     const Rect place = IntoWorkArea(windows, nearest, placeAt(dpi));
