@@ -35,20 +35,41 @@ void CQuilloDlg::LayoutPanel() {
     }
     xStart = settings.xStart;
     yStart = settings.yStart;
-    const unsigned systemDpi = PositionDpi();
-    FitToContent(ScaleToDpi(xStart, systemDpi), ScaleToDpi(yStart, systemDpi), dpi);
+    const StartPlace place = PlaceAtStart();
+    // Bound for a monitor of another scale than the one it was made on, it is laid out at
+    // that scale before it goes, so that it arrives at that scale's size.
+    if (place.dpi != dpi) ScaleTo(place.dpi);
+    // A place brought onto a monitor stays the file's until the operator moves the panel:
+    // the monitor it was on may be plugged in again.
+    keepSavedPlace_ = place.moved;
+    FitToContent(place.corner, place.dpi);
+    keepSavedPlace_ = false;
+}
+
+LResult CQuilloDlg::OnGetDpiScaledSize(WParam dpi, LParam size) {
+    // Asked before a change of scale how big the panel will be: its content at the new
+    // scale in the frame it has there, so that the rectangle Windows then suggests holds
+    // it exactly. Left to Windows, the answer would be the dialog template's size.
+    if (layoutDpi_ == 0 || dpi == 0 || size == 0) return 0;
+    *reinterpret_cast<Size*>(size) = WindowSizeAt(static_cast<unsigned>(dpi));
+    return 1;
 }
 
 LResult CQuilloDlg::OnDpiChanged(WParam dpis, LParam suggested) {
-    // Moved onto a monitor of another scale: the same panel in that monitor's pixels, where
-    // Windows suggests it, without reading the contest file or the logger again.
+    // Moved onto a monitor of another scale, or its scale changed: the same panel in that
+    // monitor's pixels, in the rectangle Windows suggests, without reading the contest file
+    // or the logger again.
     const unsigned dpi = LowWord(dpis);
     if (dpi == 0 || suggested == 0) return 0;
-    const Rect& place = *reinterpret_cast<const Rect*>(suggested);
-    MakePanelFont(panelLogFont, dpi);
-    PlaceButtons(dpi);
-    PlaceScratchPads(dpi);
-    FitToContent(place.left, place.top, dpi);
+    if (layoutDpi_ != 0 && dpi != layoutDpi_) ScaleTo(dpi);
+    const Rect place = OnMonitorOfScale(*reinterpret_cast<const Rect*>(suggested), dpi);
+    WindowSystem& windows = platform_.windows;
+    windows.SetWindowPos(Handle(), 0, place.left, place.top, place.Width(), place.Height(),
+                         kSwpNoZOrder | kSwpNoActivate);
+    // Unless that move brought yet another scale, which laid the panel out for itself.
+    if (layoutDpi_ == dpi) FitClientToContent();
+    windows.InvalidateRect(Handle(), nullptr, true);
+    windows.UpdateWindow(Handle());
     return 0;
 }
 
@@ -79,6 +100,7 @@ PanelLayoutResult CQuilloDlg::ComputeLayout(unsigned dpi) const {
 void CQuilloDlg::PlaceButtons(unsigned dpi) {
     const PanelLayoutResult grid = ComputeLayout(dpi);
     columns = grid.columns;
+    layoutDpi_ = dpi;
     for (std::uint32_t i = 0; i < buttonCount; ++i) {
         buttons[i].SetFont(panelFont.Handle(), true);
         buttons[i].dpi = dpi;
@@ -89,32 +111,64 @@ void CQuilloDlg::PlaceButtons(unsigned dpi) {
 void CQuilloDlg::PlaceScratchPads(unsigned dpi) {
     const PanelLayoutResult layout = ComputeLayout(dpi);
     for (std::size_t pad = 0; pad < 3; ++pad) {
-        if (layout.padsShown) sendButtons[pad].SetFont(panelFont.Handle(), true);
+        // The pads' lines in the panel's font, like their Send buttons.
+        if (layout.padsShown) {
+            sendButtons[pad].SetFont(panelFont.Handle(), true);
+            scratchEdits[pad].SetFont(panelFont.Handle(), true);
+        }
         sendButtons[pad].Move(layout.pads[pad].send, false);
         scratchEdits[pad].Move(layout.pads[pad].edit, false);
     }
 }
 
-void CQuilloDlg::FitToContent(int x, int y, unsigned dpi) {
+void CQuilloDlg::ScaleTo(unsigned dpi) {
+    MakePanelFont(panelLogFont, dpi);
+    PlaceButtons(dpi);
+    PlaceScratchPads(dpi);
+    SetToolTipWidth(dpi);
+}
+
+Size CQuilloDlg::WindowSizeAt(unsigned dpi) {
     WindowSystem& windows = platform_.windows;
     const PanelLayoutResult layout = ComputeLayout(dpi);
-    Rect client;
-    Rect window;
-    windows.GetClientRect(Handle(), &client);
-    windows.GetWindowRect(Handle(), &window);
-    // The frame keeps the size the platform gives it; the client area becomes the content.
-    windows.MoveWindow(Handle(), x, y, window.Width() - client.Width() + layout.contentWidth,
-                       window.Height() - client.Height() + layout.contentHeight, true);
-    // A frame that grew with a new scale shows its size only once the window has moved at
-    // it: then the client area is measured again.
-    windows.GetClientRect(Handle(), &client);
-    if (client.Width() != layout.contentWidth || client.Height() != layout.contentHeight) {
-        windows.GetWindowRect(Handle(), &window);
-        windows.MoveWindow(Handle(), x, y, window.Width() - client.Width() + layout.contentWidth,
-                           window.Height() - client.Height() + layout.contentHeight, true);
+    Rect window{0, 0, layout.contentWidth, layout.contentHeight};
+    if (!windows.AdjustWindowRectExForDpi(Handle(), &window, dpi)) {
+        // Before Windows 10 1607 a frame keeps the scale its window was made at: the one
+        // the panel has now.
+        Rect client;
+        Rect now;
+        windows.GetClientRect(Handle(), &client);
+        windows.GetWindowRect(Handle(), &now);
+        window.right += now.Width() - client.Width();
+        window.bottom += now.Height() - client.Height();
     }
+    return {window.Width(), window.Height()};
+}
+
+void CQuilloDlg::FitToContent(Point corner, unsigned dpi) {
+    WindowSystem& windows = platform_.windows;
+    const Size size = WindowSizeAt(dpi);
+    windows.MoveWindow(Handle(), corner.x, corner.y, size.cx, size.cy, true);
+    // Onto a monitor of another scale, the panel was laid out there from inside the move
+    // (OnDpiChanged), at that scale's size: this scale's size must not follow.
+    if (layoutDpi_ == dpi) FitClientToContent();
     windows.InvalidateRect(Handle(), nullptr, true);
     windows.UpdateWindow(Handle());
+}
+
+void CQuilloDlg::FitClientToContent() {
+    // The frame is not always the size foreseen for a scale: a per-monitor v1 window's
+    // keeps the scale it was made at. The frame it has decides.
+    WindowSystem& windows = platform_.windows;
+    const PanelLayoutResult layout = ComputeLayout(layoutDpi_);
+    Rect client;
+    windows.GetClientRect(Handle(), &client);
+    if (client.Width() == layout.contentWidth && client.Height() == layout.contentHeight) return;
+    Rect window;
+    windows.GetWindowRect(Handle(), &window);
+    windows.MoveWindow(Handle(), window.left, window.top,
+                       window.Width() - client.Width() + layout.contentWidth,
+                       window.Height() - client.Height() + layout.contentHeight, true);
 }
 
 }  // namespace quillo

@@ -2,10 +2,17 @@
 // that says what each button does.
 #include "app/QuilloDlg.h"
 #include "editor/ButtonDescription.h"
+#include "platform/Dpi.h"
 #include "store/CommandCatalogue.h"
 #include "store/Hotkeys.h"
 
 namespace quillo {
+namespace {
+
+// Pixels at 100 %: wide enough for a command string and its items on lines of their own.
+constexpr int kToolTipWidth = 400;
+
+}  // namespace
 
 void CQuilloDlg::ReleaseHotkeys() {
     for (const int id : hotkeyIds_) platform_.windows.UnregisterHotKey(Handle(), id);
@@ -57,12 +64,20 @@ LResult CQuilloDlg::OnHotKey(WParam id, LParam) {
 void CQuilloDlg::DescribeButtons(const CommandCatalogue& catalogue) {
     if (toolTip_ != 0) platform_.windows.DestroyWindow(toolTip_);
     toolTip_ = platform_.windows.CreateToolTip(Handle());
+    SetToolTipWidth(PanelDpi());
     for (std::uint32_t i = 0; i < buttonCount; ++i) {
         const ButtonDescription description =
             DescribeButton(buttonCommands[i], catalogue, buttonHotkeys[i]);
         buttons[i].marked = description.marked;
         platform_.windows.AddToolTip(toolTip_, buttons[i].Handle(), description.toolTip);
     }
+}
+
+void CQuilloDlg::SetToolTipWidth(unsigned dpi) {
+    // A width makes the tooltip break its text at line ends; at the panel's scale, like
+    // the text, and again at each new one.
+    if (toolTip_ == 0) return;
+    platform_.windows.SendMessageA(toolTip_, kTtmSetMaxTipWidth, 0, ScaleToDpi(kToolTipWidth, dpi));
 }
 
 }  // namespace quillo

@@ -24,6 +24,7 @@ std::optional<LResult> CQuilloDlg::OnMessage(MessageId message, WParam wParam, L
         {kWmQueryDragIcon, &CQuilloDlg::OnQueryDragIcon},
         {kWmMove, &CQuilloDlg::OnMove},
         {kWmDpiChanged, &CQuilloDlg::OnDpiChanged},
+        {kWmGetDpiScaledSize, &CQuilloDlg::OnGetDpiScaledSize},
         {kWmTimer, &CQuilloDlg::OnTimer},
         {kWmNcLButtonDblClk, &CQuilloDlg::OnNcLButtonDblClk},
         {kWmNcRButtonDown, &CQuilloDlg::OnNcRButtonDown},
@@ -82,7 +83,7 @@ LResult CQuilloDlg::OnMove(WParam, LParam) {
     Default();
     // Windows moves a dialog while creating it, before the contest file is known: a write
     // then would go to a file nobody named.
-    if (contestPath.empty() || platform_.windows.IsIconic(Handle())) return 0;
+    if (contestPath.empty() || keepSavedPlace_ || platform_.windows.IsIconic(Handle())) return 0;
     Rect window;
     if (!platform_.windows.GetWindowRect(Handle(), &window)) return 0;
     // Kept in 96-dpi pixels, as a program that is not DPI aware sees the screen: a file

@@ -137,12 +137,30 @@ private:
     LResult OnQueryDragIcon(WParam, LParam);
     LResult OnMove(WParam, LParam);
     LResult OnDpiChanged(WParam dpis, LParam suggested);
+    LResult OnGetDpiScaledSize(WParam dpi, LParam size);
     // The layout's steps, at the monitor's dpi, from the record.
     void MakePanelFont(const LogFont& description, unsigned dpi);
     PanelLayoutResult ComputeLayout(unsigned dpi) const;
     void PlaceButtons(unsigned dpi);
     void PlaceScratchPads(unsigned dpi);
-    void FitToContent(int x, int y, unsigned dpi);
+    void SetToolTipWidth(unsigned dpi);
+    // All of the above again from the record, at another scale.
+    void ScaleTo(unsigned dpi);
+    // The window's size for the content at `dpi`, frame included.
+    Size WindowSizeAt(unsigned dpi);
+    // Moves the panel to `corner` at the size the content has at `dpi`.
+    void FitToContent(Point corner, unsigned dpi);
+    // The client area made the content where the frame is not the size foreseen.
+    void FitClientToContent();
+    // Where the panel starts: the saved place, on a monitor, and that monitor's scale.
+    struct StartPlace {
+        Point corner;
+        unsigned dpi = 0;
+        bool moved = false;  // brought from a place on no monitor onto one
+    };
+    StartPlace PlaceAtStart();
+    // `place` for the panel at `dpi`, or where a monitor of that scale holds most of it.
+    Rect OnMonitorOfScale(const Rect& place, unsigned dpi);
     LResult OnTimer(WParam timerId, LParam);
     LResult OnPanelButton(WParam command, LParam);
     LResult OnSendA(WParam, LParam);
@@ -157,6 +175,8 @@ private:
     std::set<std::string> toldHotkeyProblems_;
     bool toldLoggerOutranks_ = false;
     WindowHandle toolTip_ = 0;
+    unsigned layoutDpi_ = 0;        // the scale the panel was last laid out at
+    bool keepSavedPlace_ = false;   // moves write no place while set
 };
 
 }  // namespace quillo

@@ -14,7 +14,7 @@ namespace quillo {
 using namespace resources::config;
 
 namespace {
-constexpr WParam kColourListWidth = 80;  // pixels: "Yellow" and "Orange" with room
+constexpr int kColourListWidth = 80;  // pixels at 100 %: "Yellow" and "Orange" with room
 }  // namespace
 
 CConfigDlg::CConfigDlg(const Platform& platform, WindowHandle panel, ConfigDialogArgs args)
@@ -74,8 +74,7 @@ void CConfigDlg::FillLists() {
         const int index = colourList_.AddString(colour.name);
         colourList_.SetItemData(index, static_cast<LParam>(colour.value));
     }
-    // The field is narrow; the opened list shows the names whole.
-    colourList_.Send(kCbSetDroppedWidth, kColourListWidth, 0);
+    SetColourListWidth();
     ComboBox rates;
     rates.Attach(platform_.windows, Handle(), kRate);
     for (const PollRate& rate : kPollRates) rates.AddString(rate.text);
@@ -84,6 +83,12 @@ void CConfigDlg::FillLists() {
         ports.Attach(platform_.windows, Handle(), id);
         for (int port = 0; port < kPortListSize; ++port) ports.AddString(PortListEntry(port));
     }
+}
+
+void CConfigDlg::SetColourListWidth() {
+    // The field is narrow; the opened list shows the names whole, at the dialog's scale.
+    const int width = ScaleToDpi(kColourListWidth, DialogDpi());
+    colourList_.Send(kCbSetDroppedWidth, static_cast<WParam>(width), 0);
 }
 
 void CConfigDlg::DoDataExchange(DataExchange& exchange) {

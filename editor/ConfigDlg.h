@@ -49,6 +49,7 @@ protected:
 private:
     ProfileFile Contest() const { return {platform_.profiles, args_.contestPath}; }
     void FillLists();
+    void SetColourListWidth();
     void SelectButton(std::uint32_t index);
     // The layout after the set changed, and its area repainted.
     void Relayout();

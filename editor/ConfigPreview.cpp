@@ -122,9 +122,11 @@ LResult CConfigDlg::OnLayoutChange(WParam, LParam) {
 }
 
 LResult CConfigDlg::OnDpiChanged(WParam, LParam) {
-    // The dialog manager sizes the dialog and its controls for the new monitor.
-    const LResult result = Default();
+    // The dialog manager rescales the dialog, its controls and their font, but only as
+    // for a message left to it; the preview and the colour list's width then follow.
+    const LResult result = DialogManagerDefault();
     MakePreviewFont();
+    SetColourListWidth();
     LayoutFollowingSelection();
     RedrawNow();
     return result;

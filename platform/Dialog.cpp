@@ -65,6 +65,16 @@ LResult Dialog::Default() {
                                                   current_.wParam, current_.lParam);
 }
 
+LResult Dialog::DialogManagerDefault() {
+    const WindowMessage message = current_;
+    const MessageId outer = leftToDialogManager_;
+    leftToDialogManager_ = message.message;
+    const LResult result = platform_.dialogHost.DialogManagerProcessing(
+        message.window, message.message, message.wParam, message.lParam);
+    leftToDialogManager_ = outer;
+    return result;
+}
+
 void Dialog::AddOwnerDrawControl(OwnerDrawButton& control) {
     ownerDrawControls_[control.Id()] = &control;
 }
@@ -74,6 +84,8 @@ void Dialog::RemoveOwnerDrawControl(int controlId) { ownerDrawControls_.erase(co
 std::optional<LResult> Dialog::Procedure(WindowHandle window, MessageId message, WParam wParam,
                                          LParam lParam) {
     handle_ = window;
+    // The dialog manager asks again about the message handed to it: this time it is its.
+    if (message == leftToDialogManager_) return std::nullopt;
     const WindowMessage outer = current_;  // handlers may be re-entered by nested sends
     current_ = {window, message, wParam, lParam};
     std::optional<LResult> result;

@@ -105,6 +105,10 @@ protected:
     virtual std::optional<LResult> OnMessage(MessageId message, WParam wParam, LParam lParam);
     // The default processing of the message being handled now.
     LResult Default();
+    // The dialog manager's processing of the message being handled now, as for a message
+    // the class leaves unhandled: on WM_DPICHANGED it rescales the dialog, its controls and
+    // their font. The class can then follow with its own.
+    LResult DialogManagerDefault();
     // WM_DRAWITEM for this control's id goes to its DrawItem.
     void AddOwnerDrawControl(OwnerDrawButton& control);
     void RemoveOwnerDrawControl(int controlId);
@@ -119,6 +123,7 @@ private:
     WindowHandle parent_;
     WindowHandle handle_ = 0;
     WindowMessage current_;
+    MessageId leftToDialogManager_ = 0;  // the message DialogManagerDefault hands back
     bool exchanging_ = false;
     std::map<int, OwnerDrawButton*> ownerDrawControls_;
 };

@@ -51,6 +51,10 @@ public:
     // The window's default processing of a message (DefWindowProc).
     virtual LResult DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
                                       LParam lParam) = 0;
+    // The dialog manager's (DefDlgProc): it offers the message to the dialog's procedure
+    // once more, and does its own part only when the procedure leaves it unhandled.
+    virtual LResult DialogManagerProcessing(WindowHandle dialog, MessageId message,
+                                            WParam wParam, LParam lParam) = 0;
     // BeginPaint/EndPaint around WM_PAINT.
     virtual DeviceContext BeginPaint(WindowHandle window) = 0;
     virtual void EndPaint(WindowHandle window) = 0;

@@ -21,6 +21,7 @@ using LResult = std::intptr_t;        // LRESULT
 using Colour = std::uint32_t;         // COLORREF, 0x00BBGGRR
 using DpiAwarenessContext = std::intptr_t;  // DPI_AWARENESS_CONTEXT; 0 is none
 using IntegrityLevel = std::uint32_t;       // the RID of a token's mandatory label
+using MonitorHandle = std::uintptr_t;       // HMONITOR; 0 is none
 
 // INVALID_HANDLE_VALUE: what a port holds while it is not open.
 inline constexpr SerialHandle kInvalidSerial = -1;
@@ -44,6 +45,13 @@ struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
     bool operator==(const Point&) const = default;
+};
+
+// SIZE, field for field.
+struct Size {
+    std::int32_t cx = 0;
+    std::int32_t cy = 0;
+    bool operator==(const Size&) const = default;
 };
 
 // LOGFONTA, field for field.

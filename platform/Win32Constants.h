@@ -39,6 +39,7 @@ inline constexpr MessageId kWmLButtonUp = 0x0202;
 inline constexpr MessageId kWmRButtonDown = 0x0204;
 inline constexpr MessageId kWmParentNotify = 0x0210;
 inline constexpr MessageId kWmDpiChanged = 0x02E0;
+inline constexpr MessageId kWmGetDpiScaledSize = 0x02E4;
 inline constexpr MessageId kWmHotKey = 0x0312;
 
 // Combo box and list box messages.
@@ -78,6 +79,9 @@ inline constexpr std::uint32_t kHotkeyfAlt = 0x04;
 inline constexpr std::uint32_t kHotkeyfExt = 0x08;
 inline constexpr std::uint32_t kHkcombNone = 0x0001;
 inline constexpr std::uint32_t kHkcombS = 0x0002;
+
+// A tooltip's widest line, in pixels: longer lines break.
+inline constexpr MessageId kTtmSetMaxTipWidth = 0x0418;
 
 // RegisterHotKey's modifiers.
 inline constexpr std::uint32_t kModAlt = 0x0001;
@@ -208,6 +212,10 @@ inline constexpr DpiAwarenessContext kDpiContextUnaware = -1;
 inline constexpr DpiAwarenessContext kDpiContextSystemAware = -2;
 inline constexpr DpiAwarenessContext kDpiContextPerMonitorAware = -3;
 inline constexpr DpiAwarenessContext kDpiContextPerMonitorAwareV2 = -4;
+
+// MonitorFromRect's answer for a rectangle on no monitor.
+inline constexpr std::uint32_t kMonitorDefaultToNull = 0;
+inline constexpr std::uint32_t kMonitorDefaultToNearest = 2;
 
 // Integrity levels: the RIDs of the mandatory labels, higher is more trusted.
 inline constexpr IntegrityLevel kIntegrityLow = 0x1000;

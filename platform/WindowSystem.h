@@ -65,6 +65,18 @@ public:
     // screen's physical pixels; false (the point unchanged) when it cannot.
     virtual bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) = 0;
 
+    // Monitors, each with a scale of its own, in the screen's coordinates as the thread
+    // sees them. MonitorFromRect: the one holding most of the rectangle; for a rectangle
+    // on none, the nearest (kMonitorDefaultToNearest) or none (kMonitorDefaultToNull).
+    virtual MonitorHandle MonitorFromRect(const Rect& rect, std::uint32_t flags) = 0;
+    // Its rectangle and its work area (the rectangle less the taskbar).
+    virtual bool GetMonitorInfoA(MonitorHandle monitor, Rect* rect, Rect* workArea) = 0;
+    // Its scale; the system's where Windows has one for every monitor (before 8.1).
+    virtual unsigned GetDpiForMonitor(MonitorHandle monitor) = 0;
+    // The window rectangle around client rectangle `rect` for `window`'s styles at `dpi`;
+    // false where Windows lacks the call (before 10 1607).
+    virtual bool AdjustWindowRectExForDpi(WindowHandle window, Rect* rect, unsigned dpi) = 0;
+
     // The integrity level of the process that owns `window`; nothing when that process
     // or its token cannot be read (a process of higher rights may refuse even that).
     virtual std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) = 0;

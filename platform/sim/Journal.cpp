@@ -42,6 +42,8 @@ std::string MessageName(std::uint32_t message) {
         {kCbSetItemData, "CB_SETITEMDATA"}, {kCbAddString, "CB_ADDSTRING"},
         {kLbAddString, "LB_ADDSTRING"}, {kLbSetItemData, "LB_SETITEMDATA"},
         {kBmSetCheck, "BM_SETCHECK"}, {kEmSetSel, "EM_SETSEL"},
+        {kWmDpiChanged, "WM_DPICHANGED"}, {kWmGetDpiScaledSize, "WM_GETDPISCALEDSIZE"},
+        {kCbSetDroppedWidth, "CB_SETDROPPEDWIDTH"}, {kTtmSetMaxTipWidth, "TTM_SETMAXTIPWIDTH"},
     };
     for (const Named& named : kNames) {
         if (named.id == message) return named.name;

@@ -7,9 +7,31 @@
 namespace quillo::sim {
 namespace {
 
-// The caption and borders of a dialog frame, as the layout sees them.
-constexpr Rect kCaptionFrame{3, 22, 3, 3};
 constexpr DeviceContext kPaintDC = 0x9A;
+
+Rect Scaled(const Rect& r, unsigned dpi) {
+    return {ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.right, dpi),
+            ScaleToDpi(r.bottom, dpi)};
+}
+
+Rect ControlRect(const ControlTemplate& control, unsigned dpi) {
+    return Scaled(SimDialogHost::DialogUnitsToPixels(control.x, control.y, control.width,
+                                                     control.height),
+                  dpi);
+}
+
+bool Captioned(const DialogTemplate& dialogTemplate) {
+    return (dialogTemplate.style & kWsCaption) == kWsCaption;
+}
+
+// The dialog's window size at a scale: its template's size in its frame.
+Size DialogSize(const DialogTemplate& dialogTemplate, unsigned dpi) {
+    const Rect client = Scaled(SimDialogHost::DialogUnitsToPixels(0, 0, dialogTemplate.width,
+                                                                  dialogTemplate.height),
+                               dpi);
+    const Rect frame = Captioned(dialogTemplate) ? CaptionFrameAt(dpi) : Rect{};
+    return {client.Width() + frame.left + frame.right, client.Height() + frame.top + frame.bottom};
+}
 
 }  // namespace
 
@@ -29,40 +51,41 @@ WindowHandle SimDialogHost::CreateDialogWindow(const DialogTemplate& dialogTempl
     const auto named = names.find(dialogTemplate.id);
     const std::string name = named != names.end() ? named->second
                                                    : "dialog" + std::to_string(dialogTemplate.id);
-    // A dialog from a template is drawn at the display's scale, frame and all, in a program
-    // that is DPI aware.
-    const unsigned dpi = windows_.GetDpiForSystem();
-    const auto scaled = [dpi](const Rect& r) {
-        return Rect{ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.right, dpi),
-                    ScaleToDpi(r.bottom, dpi)};
-    };
-    const Rect frame = scaled(kCaptionFrame);
-    Rect rect = scaled(DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height));
-    const bool captioned = (dialogTemplate.style & kWsCaption) == kWsCaption;
-    if (captioned) {
-        rect.right += frame.left + frame.right;
-        rect.bottom += frame.top + frame.bottom;
+    // Its place in the template, (0, 0), is from the owner's client area (without an owner,
+    // from the screen's top-left). A program that is DPI aware gets the dialog drawn at the
+    // scale of the monitor there, frame and all.
+    Point origin{0, 0};
+    if (owner != 0) {
+        windows_.ScreenToClient(owner, &origin);
+        origin = {-origin.x, -origin.y};
     }
-    const WindowHandle dialog =
-        windows_.AddTopLevel(name, dialogTemplate.caption, "#32770", rect);
+    const unsigned dpi = windows_.GetDpiForMonitor(
+        windows_.MonitorFromRect({origin.x, origin.y, origin.x + 1, origin.y + 1},
+                                 kMonitorDefaultToNearest));
+    const Size size = DialogSize(dialogTemplate, dpi);
+    const WindowHandle dialog = windows_.AddTopLevel(
+        name, dialogTemplate.caption, "#32770",
+        {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy});
     SimWindow& window = *windows_.Find(dialog);
     window.style = dialogTemplate.style;
     window.visible = (dialogTemplate.style & kWsVisible) != 0;
-    if (captioned) window.frame = frame;
-    dialogs_[dialog] = {dialogTemplate.id, false, 0};
+    window.dpi = dpi;
+    window.font = DialogFont(dpi);
+    if (Captioned(dialogTemplate)) window.frame = CaptionFrameAt(dpi);
+    dialogs_[dialog] = {&dialogTemplate, false, 0, dpi};
     journal_.Add("dialog create " + name + " owner " + std::to_string(owner));
 
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        windows_.CreateControl(ControlClassName(control.kind), control.text,
-                               ControlKindStyle(control.kind) | control.style,
-                               scaled(DialogUnitsToPixels(control.x, control.y, control.width,
-                                                          control.height)),
-                               dialog, control.id);
+        const WindowHandle made = windows_.CreateControl(
+            ControlClassName(control.kind), control.text,
+            ControlKindStyle(control.kind) | control.style, ControlRect(control, dpi), dialog,
+            control.id);
+        windows_.Find(made)->font = DialogFont(dpi);
     }
     window.procedure = [this, dialog, procedure](MessageId message, WParam wParam,
                                                  LParam lParam) -> LResult {
         const std::optional<LResult> result = procedure(dialog, message, wParam, lParam);
-        return result ? *result : DefaultProcessing(dialog, message, wParam, lParam);
+        return result ? *result : DialogManager(dialog, message, wParam, lParam);
     };
     windows_.SendMessageA(dialog, kWmInitDialog, 0, 0);
     return dialog;
@@ -75,7 +98,7 @@ int SimDialogHost::RunModalLoop(WindowHandle dialog,
     const std::string name = windows_.Find(dialog)->name;
     journal_.Add("dialog run " + name);
     if (!state->second.ended) {
-        auto& queue = drivers_[state->second.templateId];
+        auto& queue = drivers_[state->second.dialogTemplate->id];
         if (!queue.empty()) {
             const ModalDriver driver = std::move(queue.front());
             queue.pop_front();
@@ -207,6 +230,63 @@ LResult SimDialogHost::DefaultProcessing(WindowHandle window, MessageId message,
         windows_.SendMessageA(window, kWmCommand, MakeWParam(kIdCancel, kBnClicked), 0);
     }
     return 0;
+}
+
+LResult SimDialogHost::DialogManagerProcessing(WindowHandle dialog, MessageId message,
+                                               WParam wParam, LParam lParam) {
+    SimWindow* window = windows_.Find(dialog);
+    if (window == nullptr || !window->procedure) return 0;
+    return window->procedure(message, wParam, lParam);
+}
+
+// A per-monitor v2 dialog's scale changes are the dialog manager's, as
+// DIALOG_DPI_CHANGE_BEHAVIORS describes its default, for the messages the dialog's
+// procedure leaves to it: it answers WM_GETDPISCALEDSIZE with the size the template gives
+// at the new scale and, on WM_DPICHANGED, moves the dialog to the suggested rectangle,
+// lays each control out again and gives it and the dialog the template's font at that
+// scale. A procedure that handles WM_DPICHANGED itself gets none of this.
+LResult SimDialogHost::DialogManager(WindowHandle dialog, MessageId message, WParam wParam,
+                                     LParam lParam) {
+    const auto state = dialogs_.find(dialog);
+    const bool scales = state != dialogs_.end() && !windows_.wineScaling &&
+                        windows_.GetWindowDpiAwarenessContext(dialog) == kDpiContextPerMonitorAwareV2;
+    if (scales && message == kWmGetDpiScaledSize && lParam != 0) {
+        *reinterpret_cast<Size*>(lParam) =
+            DialogSize(*state->second.dialogTemplate, static_cast<unsigned>(wParam));
+        return 1;
+    }
+    if (scales && message == kWmDpiChanged && lParam != 0) {
+        Rescale(dialog, LowWord(wParam), *reinterpret_cast<const Rect*>(lParam));
+        return 0;
+    }
+    return DefaultProcessing(dialog, message, wParam, lParam);
+}
+
+void SimDialogHost::Rescale(WindowHandle dialog, unsigned dpi, const Rect& suggested) {
+    State& state = dialogs_[dialog];
+    journal_.Add("dialog rescale " + windows_.Find(dialog)->name + " " + std::to_string(dpi));
+    const Rect place = suggested;  // the move below may reuse what it points at
+    windows_.SetWindowPos(dialog, 0, place.left, place.top, place.Width(), place.Height(),
+                          kSwpNoZOrder | kSwpNoActivate);
+    // The template's controls come first among its children, in its order; any made later
+    // keep their place and size in proportion.
+    const std::vector<ControlTemplate>& controls = state.dialogTemplate->controls;
+    const std::vector<WindowHandle> children = windows_.Children(dialog);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SimWindow& child = *windows_.Find(children[i]);
+        if (i < controls.size()) {
+            child.rect = ControlRect(controls[i], dpi);
+        } else {
+            const auto scale = [&](int v) {
+                return MulDivRounded(v, static_cast<int>(dpi), static_cast<int>(state.dpi));
+            };
+            child.rect = {scale(child.rect.left), scale(child.rect.top), scale(child.rect.right),
+                          scale(child.rect.bottom)};
+        }
+        child.font = DialogFont(dpi);
+    }
+    windows_.Find(dialog)->font = DialogFont(dpi);
+    state.dpi = dpi;
 }
 
 DeviceContext SimDialogHost::BeginPaint(WindowHandle window) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string>
 #include <vector>
 
 #include "platform/DialogHost.h"
@@ -63,11 +62,16 @@ public:
     void EndModalLoop(WindowHandle dialog, int result) override;
     LResult DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
                               LParam lParam) override;
+    LResult DialogManagerProcessing(WindowHandle dialog, MessageId message, WParam wParam,
+                                    LParam lParam) override;
     DeviceContext BeginPaint(WindowHandle window) override;
     void EndPaint(WindowHandle window) override;
 
     // Dialog units of the template's 8-point font, in pixels.
     static Rect DialogUnitsToPixels(int x, int y, int width, int height);
+    // The template's font as the dialog manager makes it for a scale, which it gives the
+    // dialog and each of its controls.
+    static FontHandle DialogFont(unsigned dpi) { return 0xD0000 + dpi; }
 
 private:
     struct Loop {
@@ -75,13 +79,17 @@ private:
         const std::function<bool(const WindowMessage&)>* preTranslate;
     };
     struct State {
-        unsigned templateId = 0;
+        const DialogTemplate* dialogTemplate = nullptr;
         bool ended = false;
         int result = 0;
+        unsigned dpi = 96;  // the scale its controls are laid out at
     };
 
     void Mouse(WindowHandle window, MessageId message, Point client, WParam keys);
     void Notify(WindowHandle control, std::uint32_t notification);
+    // What the dialog manager does with a message the dialog's procedure leaves unhandled.
+    LResult DialogManager(WindowHandle dialog, MessageId message, WParam wParam, LParam lParam);
+    void Rescale(WindowHandle dialog, unsigned dpi, const Rect& suggested);
 
     SimWindowSystem& windows_;
     Journal& journal_;

@@ -62,6 +62,15 @@ std::string LParamText(MessageId message, LParam lParam) {
                            : "null";
     }
     if (message == kWmDrawItem) return "item";
+    // A scale change's rectangle and size, which the journal shows as numbers.
+    if (message == kWmDpiChanged && lParam != 0) {
+        const Rect& r = *reinterpret_cast<const Rect*>(lParam);
+        return Signed(r.left) + " " + Signed(r.top) + " " + Signed(r.right) + " " + Signed(r.bottom);
+    }
+    if (message == kWmGetDpiScaledSize && lParam != 0) {
+        const Size& size = *reinterpret_cast<const Size*>(lParam);
+        return Signed(size.cx) + "x" + Signed(size.cy);
+    }
     return std::to_string(lParam);
 }
 
@@ -142,6 +151,15 @@ SimWindow* SimWindowSystem::Find(WindowHandle window) {
 const SimWindow* SimWindowSystem::Find(WindowHandle window) const {
     const auto found = windows_.find(window);
     return found == windows_.end() ? nullptr : &found->second;
+}
+
+std::vector<WindowHandle> SimWindowSystem::Children(WindowHandle parent) const {
+    // Handles grow with each window made, and the map keeps them in order.
+    std::vector<WindowHandle> children;
+    for (const auto& [handle, w] : windows_) {
+        if (w.parent == parent) children.push_back(handle);
+    }
+    return children;
 }
 
 const std::vector<MenuItem>* SimWindowSystem::Menu(MenuHandle menu) const {
@@ -268,6 +286,9 @@ std::optional<LResult> SimWindowSystem::StandardControlMessage(SimWindow& w, Mes
             return 0;
         case kEmSetSel:
             w.editSelection = {static_cast<int>(wParam), static_cast<int>(lParam)};
+            return 0;
+        case kWmSetFont:
+            w.font = static_cast<FontHandle>(wParam);
             return 0;
         default:
             return std::nullopt;
@@ -420,11 +441,14 @@ bool SimWindowSystem::MoveWindow(WindowHandle window, int x, int y, int width, i
                  Signed(width) + " " + Signed(height) + (repaint ? " repaint" : ""));
     SimWindow* w = Find(window);
     if (w == nullptr) return false;
+    const bool topLevel = w->parent == 0;
+    const unsigned dpiBefore = topLevel ? WindowDpi(window) : 0;
     // Windows keeps window coordinates within 16 bits and sizes from going negative.
     const int left = std::clamp(x, -32768, 32767);
     const int top = std::clamp(y, -32768, 32767);
     w->rect = {left, top, left + std::clamp(width, 0, 32767), top + std::clamp(height, 0, 32767)};
     if (w->procedure) w->procedure(kWmMove, 0, 0);
+    if (topLevel) FollowMonitor(window, dpiBefore);
     return true;
 }
 
@@ -577,7 +601,11 @@ unsigned SimWindowSystem::SeenDpi(DpiAwarenessContext awareness) const {
 
 unsigned SimWindowSystem::GetDpiForWindow(WindowHandle window) {
     if (Find(window) == nullptr) return 0;
-    return SeenDpi(GetWindowDpiAwarenessContext(window));
+    const DpiAwarenessContext awareness = GetWindowDpiAwarenessContext(window);
+    if (awareness == kDpiContextPerMonitorAware || awareness == kDpiContextPerMonitorAwareV2) {
+        return WindowDpi(window);
+    }
+    return SeenDpi(awareness);
 }
 
 unsigned SimWindowSystem::GetDpiForSystem() { return SeenDpi(ThreadAwareness()); }

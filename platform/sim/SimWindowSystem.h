@@ -13,6 +13,7 @@
 #include "platform/Win32Constants.h"
 #include "platform/WindowSystem.h"
 #include "platform/sim/Journal.h"
+#include "platform/sim/SimMonitors.h"
 
 namespace quillo::sim {
 
@@ -50,6 +51,10 @@ struct SimWindow {
     // be read. Children take their top-level window's.
     std::optional<IntegrityLevel> integrityLevel = kIntegrityMedium;
     Rect frame;        // non-client insets (caption and borders) of a top-level window
+    // The scale Windows last gave a top-level window (at its creation by the dialog
+    // manager, or with WM_DPICHANGED); 0: its monitor's.
+    unsigned dpi = 0;
+    FontHandle font = 0;  // what WM_SETFONT last gave a control
     MenuHandle systemMenu = 0;
     std::vector<std::string> items;  // combo box and list box entries
     std::map<WindowHandle, std::string> toolTexts;  // a tooltip's controls and texts
@@ -90,10 +95,11 @@ public:
     std::map<unsigned, std::string> strings;  // LoadStringA's table
     int screenWidth = 1280;
     int screenHeight = 1024;
-    // The display's scale. Rectangles and the screen's pixels are physical pixels; what
-    // a thread that is not DPI aware reads of window rectangles and metrics is in 96-dpi
-    // pixels, as Windows stretches such a program. Only those reads are mapped: they are
-    // the ones this program compares with another program's coordinates.
+    // The system's scale: the primary monitor's as Windows started. Rectangles and the
+    // screen's pixels are physical pixels; what a thread that is not DPI aware reads of
+    // window rectangles and metrics is in 96-dpi pixels, as Windows stretches such a
+    // program. Only those reads are mapped: they are the ones this program compares with
+    // another program's coordinates.
     unsigned dpi = 96;
     DpiAwarenessContext processAwareness = kDpiContextPerMonitorAwareV2;
     Point cursorPosition;  // screen coordinates, as GetCursorPos reports them
@@ -156,6 +162,25 @@ public:
         return threadAwareness_ != 0 ? threadAwareness_ : processAwareness;
     }
     std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
+
+    // Monitors (SimMonitors.cpp). The primary is the screen above; others lie beside it in
+    // the virtual screen, each with its taskbar and its own scale.
+    void AddMonitor(const Rect& rect, unsigned monitorDpi);
+    // The operator gives a monitor (0: the primary) another scale in Settings: its
+    // per-monitor aware windows are told as after a move. The system's scale stays.
+    void ChangeMonitorScale(std::size_t monitor, unsigned monitorDpi);
+    std::vector<SimMonitor> Monitors() const;  // the primary first
+    std::size_t MonitorOf(WindowHandle window) const;  // the one holding most of it
+    // Wine 8 and 10 take one scale, the system's, for the whole desktop: no window is told
+    // of a scale change on a move, and no dialog is rescaled.
+    bool wineScaling = false;
+    MonitorHandle MonitorFromRect(const Rect& rect, std::uint32_t flags) override;
+    bool GetMonitorInfoA(MonitorHandle monitor, Rect* rect, Rect* workArea) override;
+    unsigned GetDpiForMonitor(MonitorHandle monitor) override;
+    bool AdjustWindowRectExForDpi(WindowHandle window, Rect* rect, unsigned dpi) override;
+    // A window's children, in the order they were made.
+    std::vector<WindowHandle> Children(WindowHandle parent) const;
+
     bool GetCursorPos(Point* point) override;
     CursorHandle LoadSystemCursor(int id) override;
     CursorHandle SetCursor(CursorHandle cursor) override;
@@ -189,6 +214,10 @@ private:
     std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message,
                                                   WParam wParam, LParam lParam);
     void PlaceInZOrder(WindowHandle window, WindowHandle insertAfter);
+    // The scale a top-level window has now, and what Windows does when its monitor's
+    // differs after a move or a change of scale.
+    unsigned WindowDpi(WindowHandle window) const;
+    void FollowMonitor(WindowHandle window, unsigned dpiBefore);
 
     Journal& journal_;
     VirtualClock& clock_;
@@ -201,6 +230,9 @@ private:
     WindowHandle focus_ = 0;
     std::vector<RegisteredHotkey> hotkeys_;
     std::uintptr_t nextHandle_ = 0x100;
+    unsigned primaryDpi_ = 0;  // the primary's scale once changed since start; 0: `dpi`
+    std::vector<SimMonitor> otherMonitors_;
+    int scaleChangesUnderWay_ = 0;
 };
 
 }  // namespace quillo::sim

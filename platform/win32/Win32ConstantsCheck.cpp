@@ -196,6 +196,12 @@ static_assert(kSmCyFullScreen == SM_CYFULLSCREEN);
 static_assert(kSmCxFrame == SM_CXFRAME);
 static_assert(kSmCxDoubleClk == SM_CXDOUBLECLK);
 static_assert(kWmDpiChanged == WM_DPICHANGED);
+static_assert(kWmGetDpiScaledSize == WM_GETDPISCALEDSIZE);
+static_assert(kMonitorDefaultToNull == MONITOR_DEFAULTTONULL);
+static_assert(kMonitorDefaultToNearest == MONITOR_DEFAULTTONEAREST);
+static_assert(kTtmSetMaxTipWidth == TTM_SETMAXTIPWIDTH);
+static_assert(sizeof(Size) == sizeof(SIZE));
+static_assert(sizeof(MonitorHandle) == sizeof(HMONITOR));
 
 static_assert(kIntegrityLow == SECURITY_MANDATORY_LOW_RID);
 static_assert(kIntegrityMedium == SECURITY_MANDATORY_MEDIUM_RID);

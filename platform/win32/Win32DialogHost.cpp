@@ -159,6 +159,11 @@ LResult Win32DialogHost::DefaultProcessing(WindowHandle window, MessageId messag
     return DefWindowProcA(ToHwnd(window), message, wParam, lParam);
 }
 
+LResult Win32DialogHost::DialogManagerProcessing(WindowHandle dialog, MessageId message,
+                                                 WParam wParam, LParam lParam) {
+    return DefDlgProcA(ToHwnd(dialog), message, wParam, lParam);
+}
+
 DeviceContext Win32DialogHost::BeginPaint(WindowHandle window) {
     PAINTSTRUCT& paint = paints_[ToHwnd(window)];
     return ToOpaque(::BeginPaint(ToHwnd(window), &paint));

@@ -21,6 +21,8 @@ public:
     void EndModalLoop(WindowHandle dialog, int result) override;
     LResult DefaultProcessing(WindowHandle window, MessageId message, WParam wParam,
                               LParam lParam) override;
+    LResult DialogManagerProcessing(WindowHandle dialog, MessageId message, WParam wParam,
+                                    LParam lParam) override;
     DeviceContext BeginPaint(WindowHandle window) override;
     void EndPaint(WindowHandle window) override;
 

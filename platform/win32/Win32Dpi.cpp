@@ -4,9 +4,9 @@ namespace quillo::win32 {
 namespace {
 
 template <typename Function>
-void Find(HMODULE user32, const char* name, Function& function) {
+void Find(HMODULE module, const char* name, Function& function) {
     // GetProcAddress gives a generic pointer; the signature is Windows' documented one.
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name)));
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
 DpiFunctions Load() {
@@ -19,6 +19,12 @@ DpiFunctions Load() {
     Find(user32, "GetWindowDpiAwarenessContext", functions.getWindowDpiAwarenessContext);
     Find(user32, "LogicalToPhysicalPointForPerMonitorDPI",
          functions.logicalToPhysicalPointForPerMonitorDPI);
+    Find(user32, "AdjustWindowRectExForDpi", functions.adjustWindowRectExForDpi);
+    // From Windows' own folder only, never one a file beside the program could stand in
+    // for; Windows 7 has no shcore, and without its loader update no such flag either.
+    if (const HMODULE shcore = ::LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        Find(shcore, "GetDpiForMonitor", functions.getDpiForMonitor);
+    }
     return functions;
 }
 

@@ -1,5 +1,5 @@
-// The display-scale calls of newer Windows, found in user32 at run time, so that the
-// program still starts where they are missing (each is null there).
+// The display-scale calls of newer Windows, found in user32 and shcore at run time, so
+// that the program still starts where they are missing (each is null there).
 #pragma once
 
 #include "platform/win32/Win32Api.h"
@@ -12,6 +12,9 @@ struct DpiFunctions {
     HANDLE(WINAPI* setThreadDpiAwarenessContext)(HANDLE) = nullptr;       // Windows 10 1607
     HANDLE(WINAPI* getWindowDpiAwarenessContext)(HWND) = nullptr;         // Windows 10 1607
     BOOL(WINAPI* logicalToPhysicalPointForPerMonitorDPI)(HWND, POINT*) = nullptr;  // 8.1
+    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;  // 10 1607
+    // shcore's, MDT_EFFECTIVE_DPI for its type.
+    HRESULT(WINAPI* getDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;  // 8.1
 };
 
 const DpiFunctions& Dpi();

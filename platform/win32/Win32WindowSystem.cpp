@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/Dpi.h"
 #include "platform/Win32Constants.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Integrity.h"
@@ -41,9 +40,6 @@ HWND ZOrderAnchor(WindowHandle insertAfter) {
         default: return ToHwnd(insertAfter);
     }
 }
-
-// Pixels: wide enough for a command string and its items on lines of their own.
-constexpr int kToolTipWidth = 400;
 
 bool FitsBuffer(const char* buffer, int size) { return buffer != nullptr && size > 0; }
 
@@ -290,12 +286,6 @@ WindowHandle Win32WindowSystem::CreateToolTip(WindowHandle owner) {
                                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                            ToHwnd(owner), nullptr, module_, nullptr);
-    // A width makes the tooltip break its text at line ends; at the owner's scale, like
-    // the text.
-    if (toolTip != nullptr) {
-        ::SendMessageA(toolTip, TTM_SETMAXTIPWIDTH, 0,
-                       ScaleToDpi(kToolTipWidth, GetDpiForWindow(owner)));
-    }
     return ToOpaque(toolTip);
 }
 

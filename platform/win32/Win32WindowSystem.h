@@ -51,6 +51,11 @@ public:
     DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) override;
     DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
     bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    // Monitors (Win32Monitors.cpp).
+    MonitorHandle MonitorFromRect(const Rect& rect, std::uint32_t flags) override;
+    bool GetMonitorInfoA(MonitorHandle monitor, Rect* rect, Rect* workArea) override;
+    unsigned GetDpiForMonitor(MonitorHandle monitor) override;
+    bool AdjustWindowRectExForDpi(WindowHandle window, Rect* rect, unsigned dpi) override;
 
     std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
     bool GetCursorPos(Point* point) override;

@@ -191,7 +191,7 @@ TEST_F(PanelTest, FontIsMadeFromTheFontKeysFieldByField) {
     });
 }
 
-TEST_F(PanelTest, ButtonsAndSendButtonsTakeThePanelFontAndTheEditsKeepTheirOwn) {
+TEST_F(PanelTest, ButtonsAndScratchPadsTakeThePanelFont) {
     using Fonts = std::vector<std::pair<WParam, LParam>>;  // WM_SETFONT's font and redraw
     RunPanel([&](CQuilloDlg& p) {
         auto fonts = [&](int id) {
@@ -209,7 +209,8 @@ TEST_F(PanelTest, ButtonsAndSendButtonsTakeThePanelFontAndTheEditsKeepTheirOwn) 
             EXPECT_EQ(fonts(id), (Fonts{{0, 0}, {font, 1}})) << id;
         }
         for (int id : kSendButtonIds) EXPECT_EQ(fonts(id), (Fonts{{font, 1}})) << id;
-        for (int id : kScratchEditIds) EXPECT_EQ(fonts(id), Fonts{}) << id;
+        // A pad's line is typed in the panel's font too, not the system's.
+        for (int id : kScratchEditIds) EXPECT_EQ(fonts(id), (Fonts{{font, 1}})) << id;
     });
 }
 

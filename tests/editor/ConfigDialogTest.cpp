@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Dpi.h"
+#include "resources/DialogTemplates.h"
 #include "tests/editor/ConfigFixture.h"
 
 namespace quillo {
@@ -300,6 +301,46 @@ TEST(ConfigAtScale, TheSameEditWritesTheSameFileAtEveryScale) {
             EXPECT_NE(atNinetySix.find("Button04=[F11]|F11 cq|ff\r\n"), std::string::npos);
         }
         EXPECT_EQ(f.File(), atNinetySix) << dpi;
+    }
+}
+
+// Dragged onto a monitor of another scale, or its monitor given another scale, the whole
+// dialog is rescaled: its controls and their font by the dialog manager, then its preview,
+// the selection's outline with its button, and the colour list's opened width.
+TEST(ConfigOnMonitors, AScaleChangeRescalesTheWholeDialog) {
+    const std::string droppedWidth = "send config." + std::to_string(kColour) + " CB_SETDROPPEDWIDTH";
+    for (const bool drag : {true, false}) {
+        const std::string what = drag ? "dragged onto a 144-dpi monitor" : "its monitor given 144 dpi";
+        ConfigFixture f;
+        f.desk.windows.AddMonitor({1280, 0, 3200, 1080}, 144);
+        f.RunDialog([&](CConfigDlg& d) {
+            sim::SimWindowSystem& ws = f.desk.windows;
+            EXPECT_EQ(f.desk.journal.Texts({droppedWidth}).back(), droppedWidth + " 80 0");
+            f.ClickAt(d, f.Cell(d, 1));
+            if (drag) {
+                Rect now;
+                ws.GetWindowRect(d.Handle(), &now);
+                ws.MoveWindow(d.Handle(), 1400, 100, now.Width(), now.Height(), true);
+            } else {
+                ws.ChangeMonitorScale(0, 144);
+            }
+            const DialogTemplate& dialogTemplate = resources::ConfigurationTemplate();
+            const std::vector<WindowHandle> children = ws.Children(d.Handle());
+            ASSERT_GE(children.size(), dialogTemplate.controls.size());
+            for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+                const ControlTemplate& c = dialogTemplate.controls[i];
+                const Rect at96 = sim::SimDialogHost::DialogUnitsToPixels(c.x, c.y, c.width, c.height);
+                const sim::SimWindow& control = *ws.Find(children[i]);
+                EXPECT_EQ(control.rect, (Rect{ScaleToDpi(at96.left, 144), ScaleToDpi(at96.top, 144),
+                                              ScaleToDpi(at96.right, 144), ScaleToDpi(at96.bottom, 144)}))
+                    << what << ", control " << c.id << " \"" << c.text << "\"";
+                EXPECT_EQ(control.font, sim::SimDialogHost::DialogFont(144)) << what << ", control " << c.id;
+            }
+            EXPECT_EQ(d.preview.buttonRects[1].Width(), 150) << what;
+            EXPECT_EQ(f.desk.graphics.Fonts().at(d.previewFont.Handle()).height, 20) << what;
+            EXPECT_EQ(d.selection.Outline(), d.preview.buttonRects[1]) << what;
+            EXPECT_EQ(f.desk.journal.Texts({droppedWidth}).back(), droppedWidth + " 120 0") << what;
+        });
     }
 }
 
