@@ -19,6 +19,8 @@ DpiFunctions Load() {
     Find(user32, "GetWindowDpiAwarenessContext", functions.getWindowDpiAwarenessContext);
     Find(user32, "LogicalToPhysicalPointForPerMonitorDPI",
          functions.logicalToPhysicalPointForPerMonitorDPI);
+    Find(user32, "PhysicalToLogicalPointForPerMonitorDPI",
+         functions.physicalToLogicalPointForPerMonitorDPI);
     return functions;
 }
 

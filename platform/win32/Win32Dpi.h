@@ -12,6 +12,7 @@ struct DpiFunctions {
     HANDLE(WINAPI* setThreadDpiAwarenessContext)(HANDLE) = nullptr;       // Windows 10 1607
     HANDLE(WINAPI* getWindowDpiAwarenessContext)(HWND) = nullptr;         // Windows 10 1607
     BOOL(WINAPI* logicalToPhysicalPointForPerMonitorDPI)(HWND, POINT*) = nullptr;  // 8.1
+    BOOL(WINAPI* physicalToLogicalPointForPerMonitorDPI)(HWND, POINT*) = nullptr;  // 8.1
 };
 
 const DpiFunctions& Dpi();

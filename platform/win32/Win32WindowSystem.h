@@ -51,6 +51,8 @@ public:
     DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) override;
     DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
     bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    bool PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
 
     std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
     bool GetCursorPos(Point* point) override;
