@@ -84,4 +84,17 @@ int UpdateActiveRadio(const Platform& platform, const LoggerWindows& logger,
     return ScanRadios(platform, logger, ports, target, true);
 }
 
+void PollActiveRadio(const Platform& platform, const LoggerWindows& logger,
+                     const RadioPorts& ports, const ActiveRadioTarget& target) {
+    WindowSystem& windows = platform.windows;
+    // A logger that is gone has no focus to show, and one in front shows it already;
+    // any other program in front keeps the keyboard, and Windows would refuse the
+    // logger the foreground anyway.
+    const std::uint32_t loggerProcess = windows.GetWindowThreadProcessId(logger.mainWindow);
+    const bool readFocus =
+        loggerProcess == 0 ||
+        loggerProcess == windows.GetWindowThreadProcessId(windows.GetForegroundWindow());
+    ScanRadios(platform, logger, ports, target, readFocus);
+}
+
 }  // namespace quillo
