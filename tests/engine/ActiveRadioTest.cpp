@@ -163,20 +163,25 @@ TEST(ActiveRadioAtScale, TheFocusedRadioIsFoundAtEveryScaleWhateverStretchesTheL
     }
 }
 
-// The logger closes radio 1's entry window while its status text is read; the screen's
-// top-left pixel, where an unread corner used to be looked for, is white.
-TEST_F(ActiveRadioTest, AnEntryWindowThatCannotBeReadShowsNoFocus) {
-    Logger();
-    scene.Radio(0, "14025 CW", true);
-    const WindowHandle closing = scene.Radio(1, "7025 FSK", false);
-    desk.graphics.SetScreenPixel(0, 0, 0xFFFFFF);
-    desk.windows.whileTextIsRead = [&](WindowHandle control) {
-        if (desk.windows.Find(control)->controlId == kFirstStatusTextId + 1) {
-            desk.windows.DestroyWindow(closing);
-        }
-    };
-    EXPECT_EQ(Update(), 0);
-    EXPECT_EQ(Title(), "14025 CW");
+// The logger closes radio 1's entry window while its status text is read, on Windows with
+// and without DPI contexts; the screen's top-left pixel, where an unread corner used to be
+// looked for, is white.
+TEST(ActiveRadioCorner, AnEntryWindowThatCannotBeReadShowsNoFocus) {
+    for (const bool dpiContexts : {true, false}) {
+        RadioDesk d;
+        d.desk.windows.dpiContextFunctions = dpiContexts;
+        d.Logger();
+        d.scene.Radio(0, "14025 CW", true);
+        const WindowHandle closing = d.scene.Radio(1, "7025 FSK", false);
+        d.desk.graphics.SetScreenPixel(0, 0, 0xFFFFFF);
+        d.desk.windows.whileTextIsRead = [&](WindowHandle control) {
+            if (d.desk.windows.Find(control)->controlId == kFirstStatusTextId + 1) {
+                d.desk.windows.DestroyWindow(closing);
+            }
+        };
+        EXPECT_EQ(d.Update(), 0) << dpiContexts;
+        EXPECT_EQ(d.Title(), "14025 CW") << dpiContexts;
+    }
 }
 
 TEST_F(ActiveRadioTest, ClosedPortsAreLeftAlone) {
