@@ -38,10 +38,7 @@ void CQuilloDlg::CheckLoggerRights() {
 
 LResult CQuilloDlg::OnTimer(WParam timerId, LParam) {
     if (timerId != kPollTimerId) return Default();
-    // The poll must not leave the logger in front of whatever the operator was using.
-    const WindowHandle previous = platform_.windows.GetForegroundWindow();
-    UpdateActiveRadio();
-    platform_.windows.SetForegroundWindow(previous);
+    PollActiveRadio(platform_, logger_.windows, Ports(), {Handle(), &operatingMode});
     return 0;
 }
 

@@ -29,6 +29,13 @@ struct ActiveRadioTarget {
 int UpdateActiveRadio(const Platform& platform, const LoggerWindows& logger,
                       const RadioPorts& ports, const ActiveRadioTarget& target);
 
+// The poll, which runs whatever the operator is doing: it sends the frequencies, and
+// reads the active radio only where that takes the keyboard from no one, while the
+// logger is in front already or is gone. Otherwise the mode, the title and the DTR line
+// keep their last state.
+void PollActiveRadio(const Platform& platform, const LoggerWindows& logger,
+                     const RadioPorts& ports, const ActiveRadioTarget& target);
+
 // The operating mode a status text names: "CW" before "FSK", anything else phone.
 int OperatingModeOf(std::string_view statusText);
 

@@ -98,16 +98,14 @@ void OrderRttyWindows(const Platform& platform, LoggerWindows& logger) {
     // The logger saved its positions and placed its keyboard windows in its own
     // coordinates, which differ from this program's on a scaled display when only one of
     // the two is DPI aware: everything compared is read in the logger's.
+    const auto loggers = [&](int index) {
+        return GetOwnSystemMetrics(windows, logger.rttyKeyboardWindows[0], index);
+    };
     RttyScreenMetrics metrics;
-    {
-        const ThreadDpiAwareness loggersCoordinates(
-            windows, windows.GetWindowDpiAwarenessContext(logger.rttyKeyboardWindows[0]));
-        metrics.frame = windows.GetSystemMetrics(kSmCxFrame);
-        metrics.offset = windows.GetSystemMetrics(kSmCyCaption) +
-                         windows.GetSystemMetrics(kSmCyMenu) + metrics.frame;
-        metrics.screenWidth = windows.GetSystemMetrics(kSmCxFullScreen);
-        metrics.screenHeight = windows.GetSystemMetrics(kSmCyFullScreen);
-    }
+    metrics.frame = loggers(kSmCxFrame);
+    metrics.offset = loggers(kSmCyCaption) + loggers(kSmCyMenu) + metrics.frame;
+    metrics.screenWidth = loggers(kSmCxFullScreen);
+    metrics.screenHeight = loggers(kSmCyFullScreen);
     RttyWindowRects rects;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         GetOwnWindowRect(windows, logger.rttyReceiverWindows[i], &rects.receivers[i]);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <numeric>
+
+#include "platform/Win32Constants.h"
 
 namespace quillo {
 
@@ -49,19 +52,120 @@ ThreadDpiAwareness::~ThreadDpiAwareness() {
     if (previous_ != 0) windows_.SetThreadDpiAwarenessContext(previous_);
 }
 
-bool GetOwnWindowRect(WindowSystem& windows, WindowHandle window, Rect* rect) {
-    const ThreadDpiAwareness own(windows, windows.GetWindowDpiAwarenessContext(window));
-    return windows.GetWindowRect(window, rect);
+namespace {
+
+// How far in from a stretched window's corner its colour is read, in its program's pixels:
+// beyond the reach of any filter that mixes a pixel with its neighbours.
+constexpr int kPixelsIn = 2;
+
+bool HasDpiContexts(WindowSystem& windows, WindowHandle window) {
+    return windows.GetWindowDpiAwarenessContext(window) != 0;
 }
 
-bool GetWindowCornerOnScreen(WindowSystem& windows, WindowHandle window, Point* corner) {
-    // Read and converted in the window's own coordinates: the conversion takes a point
-    // inside the window as its program sees it.
+// A window on the screen, and as its program sees it.
+struct Placement {
+    Rect screen;        // in the screen's pixels
+    Point ownCorner;    // in its program's coordinates
+    bool stretched = false;
+    // Only where Windows has no DPI contexts: the dpi its program sees against the
+    // screen's.
+    unsigned ownDpi = kBaseDpi;
+    unsigned screenDpi = kBaseDpi;
+};
+
+bool ReadWithContexts(WindowSystem& windows, WindowHandle window, Placement* placement) {
+    Rect own;
+    if (!GetOwnWindowRect(windows, window, &own)) return false;
+    {
+        const ThreadDpiAwareness screen(windows, kDpiContextPerMonitorAware);
+        if (!windows.GetWindowRect(window, &placement->screen)) return false;
+    }
+    placement->ownCorner = {own.left, own.top};
+    placement->stretched = own.Width() != placement->screen.Width() ||
+                           own.Height() != placement->screen.Height();
+    return true;
+}
+
+// The window's first and last pixels converted to its program's coordinates tell whether
+// it is stretched and by how much; the screen's dpi is the one this program sees, which
+// before Windows 8.1 is every monitor's.
+bool ReadWithoutContexts(WindowSystem& windows, WindowHandle window, Placement* placement) {
+    Rect& screen = placement->screen;
+    if (!windows.GetWindowRect(window, &screen)) return false;
+    const Point lastOnScreen{screen.right - 1, screen.bottom - 1};
+    Point first{screen.left, screen.top};
+    Point last = lastOnScreen;
+    if (!windows.PhysicalToLogicalPointForPerMonitorDPI(window, &first) ||
+        !windows.PhysicalToLogicalPointForPerMonitorDPI(window, &last)) {
+        return false;
+    }
+    placement->ownCorner = first;
+    placement->screenDpi = placement->ownDpi = windows.GetDpiForSystem();
+    placement->stretched = first != Point{screen.left, screen.top} || last != lastOnScreen;
+    if (!placement->stretched) return true;
+    // Measured along the window's longer side, where a pixel's rounding weighs least.
+    const bool across = screen.Width() >= screen.Height();
+    const int onScreen = across ? lastOnScreen.x - screen.left : lastOnScreen.y - screen.top;
+    const int own = across ? last.x - first.x : last.y - first.y;
+    if (onScreen <= 0 || own <= 0) return false;
+    placement->ownDpi = static_cast<unsigned>(
+        MulDivRounded(static_cast<int>(placement->screenDpi), own, onScreen));
+    return placement->ownDpi != 0;
+}
+
+bool ReadPlacement(WindowSystem& windows, WindowHandle window, Placement* placement) {
+    return HasDpiContexts(windows, window) ? ReadWithContexts(windows, window, placement)
+                                           : ReadWithoutContexts(windows, window, placement);
+}
+
+}  // namespace
+
+bool GetOwnWindowRect(WindowSystem& windows, WindowHandle window, Rect* rect) {
+    if (HasDpiContexts(windows, window)) {
+        const ThreadDpiAwareness own(windows, windows.GetWindowDpiAwarenessContext(window));
+        return windows.GetWindowRect(window, rect);
+    }
+    Placement placement;
+    if (!ReadWithoutContexts(windows, window, &placement)) return false;
+    const auto own = [&](int value) {
+        return MulDivRounded(value, static_cast<int>(placement.ownDpi),
+                             static_cast<int>(placement.screenDpi));
+    };
+    const Rect& screen = placement.screen;
+    *rect = {placement.ownCorner.x, placement.ownCorner.y, own(screen.right), own(screen.bottom)};
+    return true;
+}
+
+int GetOwnSystemMetrics(WindowSystem& windows, WindowHandle window, int index) {
+    if (HasDpiContexts(windows, window)) {
+        const ThreadDpiAwareness own(windows, windows.GetWindowDpiAwarenessContext(window));
+        return windows.GetSystemMetrics(index);
+    }
+    // This program's metrics are made for the screen's dpi; its program's for its own.
+    Placement placement;
+    const int metric = windows.GetSystemMetrics(index);
+    if (!ReadWithoutContexts(windows, window, &placement)) return metric;
+    return MulDivRounded(metric, static_cast<int>(placement.ownDpi),
+                         static_cast<int>(placement.screenDpi));
+}
+
+bool GetCornerPixelOnScreen(WindowSystem& windows, WindowHandle window, Point* pixel) {
+    Placement placement;
+    if (!ReadPlacement(windows, window, &placement)) return false;
+    if (!placement.stretched) {
+        *pixel = {placement.screen.left, placement.screen.top};
+        return true;
+    }
+    // The middle of the pixel kPixelsIn in: between where it and the next one begin.
+    const Point corner = placement.ownCorner;
+    Point from{corner.x + kPixelsIn, corner.y + kPixelsIn};
+    Point to{corner.x + kPixelsIn + 1, corner.y + kPixelsIn + 1};
     const ThreadDpiAwareness own(windows, windows.GetWindowDpiAwarenessContext(window));
-    Rect rect;
-    if (!windows.GetWindowRect(window, &rect)) return false;
-    *corner = {rect.left, rect.top};
-    windows.LogicalToPhysicalPointForPerMonitorDPI(window, corner);
+    if (!windows.LogicalToPhysicalPointForPerMonitorDPI(window, &from) ||
+        !windows.LogicalToPhysicalPointForPerMonitorDPI(window, &to)) {
+        return false;
+    }
+    *pixel = {std::midpoint(from.x, to.x), std::midpoint(from.y, to.y)};
     return true;
 }
 

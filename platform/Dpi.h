@@ -36,12 +36,25 @@ private:
     DpiAwarenessContext previous_ = 0;
 };
 
+// Another program's windows. Windows stretches the windows of a program that is not DPI
+// aware to the display's scale, so that program sees them, and saves their places, in
+// coordinates of its own. From Windows 10 version 1607 on, a thread takes that program's
+// awareness to read in them; before it, this program (DPI aware) reads every window in
+// the screen's pixels, and the program's own coordinates come from converting points on
+// the window.
+
 // A window's rectangle as its own program sees it: in the coordinates that program
 // places its windows by and saves their positions in, whatever this program declares.
 bool GetOwnWindowRect(WindowSystem& windows, WindowHandle window, Rect* rect);
 
-// A window's top-left corner in the screen's pixels, where GetPixel reads; a program
-// that is not DPI aware has its windows stretched, and sees them smaller than they are.
-bool GetWindowCornerOnScreen(WindowSystem& windows, WindowHandle window, Point* corner);
+// A system metric as the program that made `window` sees it.
+int GetOwnSystemMetrics(WindowSystem& windows, WindowHandle window, int index);
+
+// The screen pixel that shows the colour of a window's top-left corner: the corner itself,
+// or for a window the display's scale stretches, the middle of its program's pixel two in
+// from the corner, which only the window's own pixels paint whatever filter stretches
+// them (at the corner itself they blend with what lies outside). False when the window
+// cannot be read.
+bool GetCornerPixelOnScreen(WindowSystem& windows, WindowHandle window, Point* pixel);
 
 }  // namespace quillo

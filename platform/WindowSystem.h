@@ -61,9 +61,15 @@ public:
     // setting one then changes nothing.
     virtual DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) = 0;
     virtual DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) = 0;
-    // A point inside `window`, in the coordinates of the thread's awareness, to the
-    // screen's physical pixels; false (the point unchanged) when it cannot.
+    // A point inside `window` between the coordinates its own program sees it in and the
+    // screen's physical pixels, whatever the caller's awareness (before Windows 8.1 the
+    // backend uses Vista's LogicalToPhysicalPoint and PhysicalToLogicalPoint, which only a
+    // DPI-aware caller may use); false (the point unchanged) when it cannot.
     virtual bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) = 0;
+    virtual bool PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window, Point* point) = 0;
+
+    // The id of the process that made `window`; 0 when there is no such window.
+    virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window) = 0;
 
     // Monitors, each with a scale of its own, in the screen's coordinates as the thread
     // sees them. MonitorFromRect: the one holding most of the rectangle; for a rectangle

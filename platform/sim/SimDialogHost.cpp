@@ -157,6 +157,7 @@ void SimDialogHost::Notify(WindowHandle control, std::uint32_t notification) {
 void SimDialogHost::Click(WindowHandle button, std::uint32_t notification) {
     SimWindow* control = windows_.Find(button);
     if (control == nullptr) return;
+    windows_.UserInput(button);
     if (control->className == "BUTTON" && (control->style & 0x0F) == kBsAutoCheckBox) {
         control->checked = !control->checked;
     }
@@ -164,20 +165,24 @@ void SimDialogHost::Click(WindowHandle button, std::uint32_t notification) {
 }
 
 void SimDialogHost::Type(WindowHandle edit, const std::string& text) {
+    windows_.UserInput(edit);
     windows_.SendMessageA(edit, kWmSetText, 0, reinterpret_cast<LParam>(text.c_str()));
 }
 
 void SimDialogHost::Choose(WindowHandle list, int index) {
+    windows_.UserInput(list);
     windows_.SendMessageA(list, kCbSetCurSel, static_cast<WParam>(index), 0);
     Notify(list, kCbnSelChange);
 }
 
 void SimDialogHost::PressChord(WindowHandle hotkeyControl, std::uint32_t value) {
+    windows_.UserInput(hotkeyControl);
     windows_.SendMessageA(hotkeyControl, kHkmSetHotKey, value, 0);
     Notify(hotkeyControl, kEnChange);
 }
 
 void SimDialogHost::DoubleClick(WindowHandle list, int index) {
+    windows_.UserInput(list);
     windows_.SendMessageA(list, kLbSetCurSel, static_cast<WParam>(index), 0);
     Notify(list, kLbnDblClk);
 }
@@ -192,6 +197,7 @@ void SimDialogHost::Mouse(WindowHandle window, MessageId message, Point client, 
 }
 
 void SimDialogHost::MouseDown(WindowHandle window, Point client) {
+    windows_.UserInput(window);
     Mouse(window, kWmLButtonDown, client, kMkLButton);
 }
 
@@ -213,6 +219,7 @@ void SimDialogHost::Hover(WindowHandle window, Point client) {
 }
 
 void SimDialogHost::Key(WindowHandle window, std::uint32_t virtualKey) {
+    windows_.UserInput(window);
     Deliver({window, kWmKeyDown, virtualKey, 0});
 }
 

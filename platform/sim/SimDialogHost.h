@@ -1,6 +1,8 @@
 // Modal dialogs on the simulated desktop. A modal loop cannot wait for a user here, so
 // a test scripts each dialog in advance: when a dialog with that template id runs, its
 // driver is called to press, type and close; a dialog without a driver is cancelled.
+// What the user does here (a click, a key, a choice) is input for the window's program
+// and brings its window to the foreground (SimWindowSystem::UserInput).
 #pragma once
 
 #include <deque>

@@ -34,7 +34,8 @@ void SimGraphics::ReleaseScreenDC(DeviceContext dc) {
 Colour SimGraphics::GetPixel(DeviceContext dc, int x, int y) {
     if (dc != kScreenDC) return 0xFFFFFFFF;  // CLR_INVALID
     const auto found = pixels_.find({x, y});
-    return found == pixels_.end() ? kBackground : found->second;
+    if (found != pixels_.end()) return found->second;
+    return compositor.PixelAt(x, y).value_or(kBackground);
 }
 
 FontHandle SimGraphics::CreateFontIndirectA(const LogFont& font) {

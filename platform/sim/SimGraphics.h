@@ -6,6 +6,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/sim/Journal.h"
+#include "platform/sim/SimCompositor.h"
 
 namespace quillo::sim {
 
@@ -15,7 +16,10 @@ public:
 
     // The desktop's grey where nothing was painted.
     static constexpr Colour kBackground = 0x00C0C0C0;
+    // A pixel set here lies above every composed window, as a window in front of them.
     void SetScreenPixel(int x, int y, Colour colour) { pixels_[{x, y}] = colour; }
+    // Other programs' windows, shown as the compositor shows them.
+    SimCompositor compositor;
     const std::map<FontHandle, LogFont>& Fonts() const { return fonts_; }
     // Brushes made and not yet deleted, by handle, with their colours.
     const std::map<GdiObject, Colour>& Brushes() const { return brushes_; }

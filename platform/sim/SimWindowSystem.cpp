@@ -351,7 +351,9 @@ WindowHandle SimWindowSystem::GetDlgItem(WindowHandle parent, int controlId) {
 
 unsigned SimWindowSystem::GetDlgItemTextA(WindowHandle parent, int controlId, char* buffer,
                                           int size) {
-    return static_cast<unsigned>(GetWindowTextA(GetDlgItem(parent, controlId), buffer, size));
+    const WindowHandle control = GetDlgItem(parent, controlId);
+    if (whileTextIsRead && control != 0) whileTextIsRead(control);
+    return static_cast<unsigned>(GetWindowTextA(control, buffer, size));
 }
 
 bool SimWindowSystem::PostMessageA(WindowHandle window, MessageId message, WParam wParam,
@@ -381,6 +383,13 @@ LResult SimWindowSystem::SendMessageA(WindowHandle window, MessageId message, WP
 bool SimWindowSystem::SetForegroundWindow(WindowHandle window) {
     journal_.Add("foreground " + NameOf(window));
     if (Find(window) == nullptr) return false;
+    // A call for the window already in front changes nothing.
+    const WindowHandle current = GetForegroundWindow();
+    if (window != current && !foregroundLock.Allows(kProgramUnderTest,
+                                                    GetWindowThreadProcessId(current))) {
+        journal_.Add("flash " + NameOf(TopLevelOf(window)));
+        return false;
+    }
     foreground_ = window;
     PlaceInZOrder(window, kHwndTop);
     return true;
@@ -601,16 +610,22 @@ unsigned SimWindowSystem::SeenDpi(DpiAwarenessContext awareness) const {
 
 unsigned SimWindowSystem::GetDpiForWindow(WindowHandle window) {
     if (Find(window) == nullptr) return 0;
-    const DpiAwarenessContext awareness = GetWindowDpiAwarenessContext(window);
+    // Without the context functions every window of this program has the process's.
+    const DpiAwarenessContext awareness =
+        dpiContextFunctions ? GetWindowDpiAwarenessContext(window) : processAwareness;
     if (awareness == kDpiContextPerMonitorAware || awareness == kDpiContextPerMonitorAwareV2) {
         return WindowDpi(window);
     }
     return SeenDpi(awareness);
 }
 
-unsigned SimWindowSystem::GetDpiForSystem() { return SeenDpi(ThreadAwareness()); }
+unsigned SimWindowSystem::GetDpiForSystem() {
+    if (!dpiContextFunctions) return SeenDpi(processAwareness);
+    return SeenDpi(ThreadAwareness());
+}
 
 DpiAwarenessContext SimWindowSystem::SetThreadDpiAwarenessContext(DpiAwarenessContext context) {
+    if (!dpiContextFunctions) return 0;
     const DpiAwarenessContext previous = ThreadAwareness();
     if (context != kDpiContextUnaware && context != kDpiContextSystemAware &&
         context != kDpiContextPerMonitorAware && context != kDpiContextPerMonitorAwareV2) {
@@ -621,22 +636,60 @@ DpiAwarenessContext SimWindowSystem::SetThreadDpiAwarenessContext(DpiAwarenessCo
 }
 
 DpiAwarenessContext SimWindowSystem::GetWindowDpiAwarenessContext(WindowHandle window) {
+    return dpiContextFunctions ? OwnAwareness(window) : 0;
+}
+
+WindowHandle SimWindowSystem::TopLevelOf(WindowHandle window) const {
     const SimWindow* w = Find(window);
     while (w != nullptr && w->parent != 0) w = Find(w->parent);
+    return w != nullptr ? w->handle : 0;
+}
+
+DpiAwarenessContext SimWindowSystem::OwnAwareness(WindowHandle window) const {
+    const SimWindow* w = Find(TopLevelOf(window));
     if (w == nullptr) return 0;
     return w->awareness != 0 ? w->awareness : processAwareness;
 }
 
+// Both conversions take the window's own coordinates, "regardless of the dpi awareness of
+// the caller", and only a point on the window: inside it as its program sees it, or on
+// the screen. Vista's, before Windows 8.1, are for DPI-aware callers only.
 bool SimWindowSystem::LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window,
                                                              Point* point) {
-    Rect seen;
-    if (point == nullptr || !GetWindowRect(window, &seen)) return false;
-    // Like Windows, only a point inside the window as the thread sees it.
+    if (point == nullptr || Find(window) == nullptr) return false;
+    if (!perMonitorPointConversions && ThreadAwareness() == kDpiContextUnaware) return false;
+    const int own = static_cast<int>(SeenDpi(OwnAwareness(window)));
+    const Rect screen = ScreenRect(window);
+    const auto toOwn = [&](int value) { return MulDivRounded(value, own, static_cast<int>(dpi)); };
+    const Rect seen{toOwn(screen.left), toOwn(screen.top), toOwn(screen.right), toOwn(screen.bottom)};
     if (!seen.Contains(point->x, point->y)) return false;
-    const int from = static_cast<int>(SeenDpi(ThreadAwareness()));
-    *point = {MulDivRounded(point->x, static_cast<int>(dpi), from),
-              MulDivRounded(point->y, static_cast<int>(dpi), from)};
+    *point = {MulDivRounded(point->x, static_cast<int>(dpi), own),
+              MulDivRounded(point->y, static_cast<int>(dpi), own)};
     return true;
+}
+
+bool SimWindowSystem::PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window,
+                                                             Point* point) {
+    if (point == nullptr || Find(window) == nullptr) return false;
+    if (!perMonitorPointConversions && ThreadAwareness() == kDpiContextUnaware) return false;
+    if (!ScreenRect(window).Contains(point->x, point->y)) return false;
+    const int own = static_cast<int>(SeenDpi(OwnAwareness(window)));
+    *point = {MulDivRounded(point->x, own, static_cast<int>(dpi)),
+              MulDivRounded(point->y, own, static_cast<int>(dpi))};
+    return true;
+}
+
+std::uint32_t SimWindowSystem::GetWindowThreadProcessId(WindowHandle window) {
+    const SimWindow* w = Find(TopLevelOf(window));
+    return w != nullptr ? w->process : 0;
+}
+
+void SimWindowSystem::UserInput(WindowHandle window) {
+    const WindowHandle topLevel = TopLevelOf(window);
+    if (topLevel == 0) return;
+    foregroundLock.lastInput = GetWindowThreadProcessId(topLevel);
+    foreground_ = topLevel;
+    PlaceInZOrder(topLevel, kHwndTop);
 }
 
 WindowHandle SimWindowSystem::CreateControl(const std::string& className,
@@ -773,6 +826,8 @@ bool SimWindowSystem::TypeHotkey(std::uint32_t modifiers, std::uint32_t virtualK
         if ((h.modifiers & ~kModNoRepeat) != modifiers || h.virtualKey != virtualKey) continue;
         SimWindow* w = Find(h.window);
         if (w == nullptr || !w->procedure) return false;
+        // The chord is input for the program that registered it, wherever the user types.
+        foregroundLock.lastInput = GetWindowThreadProcessId(h.window);
         w->procedure(kWmHotKey, static_cast<WParam>(h.id),
                      static_cast<LParam>((virtualKey << 16) | modifiers));
         return true;

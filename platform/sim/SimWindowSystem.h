@@ -12,6 +12,7 @@
 
 #include "platform/Win32Constants.h"
 #include "platform/WindowSystem.h"
+#include "platform/sim/ForegroundLock.h"
 #include "platform/sim/Journal.h"
 #include "platform/sim/SimMonitors.h"
 
@@ -50,6 +51,8 @@ struct SimWindow {
     // The integrity level of the program that made a top-level window; nothing: it cannot
     // be read. Children take their top-level window's.
     std::optional<IntegrityLevel> integrityLevel = kIntegrityMedium;
+    // The process that made a top-level window. Children take their top-level window's.
+    std::uint32_t process = kProgramUnderTest;
     Rect frame;        // non-client insets (caption and borders) of a top-level window
     // The scale Windows last gave a top-level window (at its creation by the dialog
     // manager, or with WM_DPICHANGED); 0: its monitor's.
@@ -156,6 +159,24 @@ public:
     DpiAwarenessContext SetThreadDpiAwarenessContext(DpiAwarenessContext context) override;
     DpiAwarenessContext GetWindowDpiAwarenessContext(WindowHandle window) override;
     bool LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    bool PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
+
+    // Windows as it was. Before Windows 10 version 1607 there are no DPI awareness
+    // contexts and no GetDpiForWindow or GetDpiForSystem: a thread keeps its process's
+    // awareness, and the dpi asked for is the screen's as GDI tells this process. Before
+    // Windows 8.1 the per-monitor point conversions are missing too, and Vista's
+    // conversions, which the backend calls instead, refuse a caller that is not DPI aware.
+    bool dpiContextFunctions = true;
+    bool perMonitorPointConversions = true;
+
+    // The foreground lock, and the user's part in it: a click or a key in `window` brings
+    // its top-level window to the foreground, and its process has the last input event.
+    ForegroundLock foregroundLock;
+    void UserInput(WindowHandle window);
+    // What another program does while its control's text is read (GetDlgItemText sends
+    // it WM_GETTEXT): a logger may close a window meanwhile.
+    std::function<void(WindowHandle control)> whileTextIsRead;
     // Where a window is on the screen, in physical pixels, whoever asks.
     Rect ScreenRect(WindowHandle window) const;
     DpiAwarenessContext ThreadAwareness() const {
@@ -209,6 +230,9 @@ private:
     Point ClientOrigin(WindowHandle window) const;  // screen position of the client area
     // The dpi whose pixels a program of this awareness sees on this display.
     unsigned SeenDpi(DpiAwarenessContext awareness) const;
+    // The awareness of the program that made the window, whatever Windows lets callers ask.
+    DpiAwarenessContext OwnAwareness(WindowHandle window) const;
+    WindowHandle TopLevelOf(WindowHandle window) const;
     // WM_PAINT to a window marked for repainting.
     void PaintIfNeeded(WindowHandle window);
     std::optional<LResult> StandardControlMessage(SimWindow& w, MessageId message,

@@ -25,6 +25,8 @@ DpiFunctions Load() {
     if (const HMODULE shcore = ::LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
         Find(shcore, "GetDpiForMonitor", functions.getDpiForMonitor);
     }
+    Find(user32, "PhysicalToLogicalPointForPerMonitorDPI",
+         functions.physicalToLogicalPointForPerMonitorDPI);
     return functions;
 }
 

@@ -15,6 +15,7 @@ struct DpiFunctions {
     BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;  // 10 1607
     // shcore's, MDT_EFFECTIVE_DPI for its type.
     HRESULT(WINAPI* getDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;  // 8.1
+    BOOL(WINAPI* physicalToLogicalPointForPerMonitorDPI)(HWND, POINT*) = nullptr;  // 8.1
 };
 
 const DpiFunctions& Dpi();

@@ -41,6 +41,21 @@ HWND ZOrderAnchor(WindowHandle insertAfter) {
     }
 }
 
+using PointConversion = BOOL(WINAPI*)(HWND, POINT*);
+
+// Windows 8.1's per-monitor conversion, or where it is missing Vista's, which converts
+// with the window's scale before Windows 8.1 (and not at all from 8.1 on, where the
+// per-monitor one is always there).
+bool ConvertPoint(PointConversion perMonitor, PointConversion vista, WindowHandle window,
+                  Point* point) {
+    if (point == nullptr) return false;
+    POINT native = ToPOINT(*point);
+    const PointConversion convert = perMonitor != nullptr ? perMonitor : vista;
+    if (!convert(ToHwnd(window), &native)) return false;
+    *point = FromPOINT(native);
+    return true;
+}
+
 bool FitsBuffer(const char* buffer, int size) { return buffer != nullptr && size > 0; }
 
 // Resource ids are 16-bit; a wider one would alias another resource.
@@ -198,17 +213,20 @@ DpiAwarenessContext Win32WindowSystem::GetWindowDpiAwarenessContext(WindowHandle
 
 bool Win32WindowSystem::LogicalToPhysicalPointForPerMonitorDPI(WindowHandle window,
                                                                Point* point) {
-    if (point == nullptr) return false;
-    POINT native = ToPOINT(*point);
-    const DpiFunctions& dpi = Dpi();
-    // Before Windows 8.1 a program sees its windows in the screen's pixels, or in its
-    // own scale where Vista's call converts it.
-    const BOOL converted = dpi.logicalToPhysicalPointForPerMonitorDPI != nullptr
-                               ? dpi.logicalToPhysicalPointForPerMonitorDPI(ToHwnd(window), &native)
-                               : ::LogicalToPhysicalPoint(ToHwnd(window), &native);
-    if (!converted) return false;
-    *point = FromPOINT(native);
-    return true;
+    return ConvertPoint(Dpi().logicalToPhysicalPointForPerMonitorDPI, ::LogicalToPhysicalPoint,
+                        window, point);
+}
+
+bool Win32WindowSystem::PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window,
+                                                               Point* point) {
+    return ConvertPoint(Dpi().physicalToLogicalPointForPerMonitorDPI, ::PhysicalToLogicalPoint,
+                        window, point);
+}
+
+std::uint32_t Win32WindowSystem::GetWindowThreadProcessId(WindowHandle window) {
+    DWORD process = 0;
+    if (::GetWindowThreadProcessId(ToHwnd(window), &process) == 0) return 0;
+    return process;
 }
 
 std::optional<IntegrityLevel> Win32WindowSystem::IntegrityLevelOfWindowProcess(

@@ -56,6 +56,8 @@ public:
     bool GetMonitorInfoA(MonitorHandle monitor, Rect* rect, Rect* workArea) override;
     unsigned GetDpiForMonitor(MonitorHandle monitor) override;
     bool AdjustWindowRectExForDpi(WindowHandle window, Rect* rect, unsigned dpi) override;
+    bool PhysicalToLogicalPointForPerMonitorDPI(WindowHandle window, Point* point) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
 
     std::optional<IntegrityLevel> IntegrityLevelOfWindowProcess(WindowHandle window) override;
     bool GetCursorPos(Point* point) override;

@@ -99,20 +99,6 @@ TEST_F(CommandsTest, PadsKeepTheirTextWithoutTheLoggerAndEmptyInPhoneMode) {
     });
 }
 
-TEST_F(CommandsTest, ThePollGivesTheForegroundBackToTheWindowThatHadIt) {
-    desk.serial.AddPort("\\\\.\\COM3");
-    WriteContest("[Locations]\nPortA=COM3:\nPollRate=1000\n");
-    const WindowHandle editor = scene.TopLevel("editor", "Notepad", {});
-    RunPanel([&](CQuilloDlg&) {
-        desk.windows.SetForegroundWindow(editor);
-        desk.journal.Clear();
-        desk.windows.RunFor(1000);
-        EXPECT_EQ(desk.journal.Texts({"timer", "foreground"}),
-                  (Lines{"timer panel 3", "foreground main", "foreground editor"}));
-        EXPECT_EQ(desk.windows.GetForegroundWindow(), editor);
-    });
-}
-
 TEST_F(CommandsTest, GesturesReachTheLogger) {
     RunPanel([&](CQuilloDlg& p) {
         EXPECT_EQ(p.activeRadio, 1);

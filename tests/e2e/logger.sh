@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The panel beside the stand-in logger, with its serial ports on ptys: radio 0 at
 # '14025 CW' and radio 1 at '7025 FSK' give their CI-V frames on ports A and B at every
-# poll; the title shows the focused radio's status text and follows the focus, and says
+# poll; the title shows the focused radio's status text and follows the focus in the logger
+# in front, a line typed in scratch pad A meanwhile stays whole there, and the title says
 # "No Entry Window" once the logger is closed; the A/B port's DTR line tells the focused
 # radio, the other way round with ReverseAB. A second start with a port that does not
 # exist shows the port message and starts all the same, and keeps polling when the
@@ -42,19 +43,47 @@ logger_and_settings() {
 }
 
 # --- Every port there, DTR asserted for radio 0 -------------------------------------------
-logger_and_settings 0 PortA=COM3: PortB=COM4: PortAB=COM5: PollRate=500 ReverseAB=0
+# A fast poll, so that a line typed in scratch pad A meets several.
+logger_and_settings 0 PortA=COM3: PortB=COM4: PortAB=COM5: PollRate=100 ReverseAB=0 scratchpadA=1
 start_panel "$run"
 expect_panel_title '14025 CW'
 expect_frames COM3 "$frame_radio0"
 expect_frames COM4 "$frame_radio1"
 expect_dtr COM5 1
 
-# Both frequencies go out whichever radio has the focus.
+# Both frequencies go out whichever radio has the focus. The poll follows the focus while
+# the operator works in the logger, in front: it never takes the keyboard itself.
+focus_logger 300 200
 move_focus VK_DOWN
 expect_panel_title '7025 FSK'
 expect_dtr COM5 0
 expect_frames COM3 "$frame_radio0"
 expect_frames COM4 "$frame_radio1"
+
+# A line typed on the keyboard into scratch pad A while the poll runs stays there whole,
+# and the logger never comes in front meanwhile: on Windows the keys typed then would go to
+# it (here the X keyboard focus keeps them in the pad, so the window in front is watched).
+pad_line='5NN 599 TU'
+read -r _ client_x client_y _ < <(e2e_driver rect --hwnd "$panel" | awk '$1 == "client"')
+read -r _ _ _ pad_x pad_y pad_w pad_h < <(e2e_driver children --hwnd "$panel" | awk -F '\t' '$1 == 1098')
+from=$(journal_count)
+timeout 5 xdotool mousemove $((client_x + pad_x + pad_w / 2)) $((client_y + pad_y + pad_h / 2)) click 1
+e2e_wait --hwnd "$panel" --child 1098 focus || e2e_fail "a click on pad A did not give it the focus"
+# As a window manager would, the click gives the panel the keyboard.
+e2e_keyboard_focus quillo '^7025 FSK$' || e2e_fail "could not give the panel the keyboard"
+fronts=$E2E_OUT/in-front.txt
+: >"$fronts"
+(while :; do e2e_driver find --foreground >>"$fronts" 2>/dev/null || true; done) &
+watcher=$!
+timeout 10 xdotool type --delay 150 "$pad_line"
+kill "$watcher"
+wait "$watcher" 2>/dev/null || true
+! grep -q 'standin-logger\.exe' "$fronts" ||
+  e2e_fail "the logger came in front while pad A was typed in ($(grep -c 'standin-logger\.exe' "$fronts") of $(grep -c . "$fronts") looks)"
+e2e_wait --hwnd "$panel" --child 1098 title "$pad_line" ||
+  e2e_fail "pad A holds '$(e2e_driver text --hwnd "$panel" --child 1098)', not '$pad_line'"
+! journal_after "$from" | grep -E ' WM_(KEYDOWN|CHAR) ' ||
+  e2e_fail "the logger got keys typed in pad A"
 
 e2e_driver post --exe standin-logger.exe --title "$logger_title" WM_CLOSE
 e2e_exit_code logger code || e2e_fail "the stand-in logger did not end on WM_CLOSE"
@@ -75,6 +104,7 @@ find_panel
 expect_panel_title '7025 FSK'
 expect_frames COM4 "$frame_radio1"
 expect_dtr COM5 1
+focus_logger 300 200
 move_focus VK_UP
 expect_panel_title '14025 CW'
 expect_dtr COM5 0

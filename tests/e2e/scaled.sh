@@ -97,11 +97,14 @@ for awareness in unaware aware; do
 main WM_COMMAND 103 0x00000000"
   press 1108 "CW text ($awareness logger)" "$(typed cw entry0 'CQ TEST' '')"
 
+  # The poll follows the focus while the operator works in the logger, in front.
+  focus_logger 300 200
   move_focus VK_DOWN
   expect_panel_title '7025 FSK'
   expect_dtr 0
   press 1108 "RTTY text for radio 1 ($awareness logger)" \
     "$(typed kbd1/1000 entry1 'CQ TEST' 'kbd1/1000 WM_SYSKEYDOWN 75 0x28000001')"
+  focus_logger 300 200
   move_focus VK_UP
   expect_panel_title '14025 CW'
   expect_dtr 1

@@ -41,6 +41,8 @@ timeout 2 dd if=/dev/zero of="$pty" bs=1 2>/dev/null || filled=$?
 # 124: dd was still waiting to write when its time ran out.
 e2e_expect "dd's exit code filling the pty" 124 "$filled"
 
+# The poll follows the focus while the operator works in the logger, in front.
+focus_logger 300 200
 move_focus VK_DOWN
 expect_panel_title '7025 FSK'
 press "$f2_button" '[F2] while port A does not read' 'main WM_COMMAND 73716 0x00000000

@@ -124,27 +124,63 @@ TEST_F(ActiveRadioTest, NoActiveRadioKeepsTheDtrLine) {
     EXPECT_EQ(desk.serial.Port("AB")->dtr, std::vector<bool>{true});
 }
 
-// On a scaled display a program that is not DPI aware sees every window smaller than it
-// is on the screen, where the focus shows: the corner must be found whichever of the two
-// programs is stretched.
-TEST_F(ActiveRadioTest, TheFocusIsFoundAtEveryScaleWhicheverProgramIsDpiAware) {
-    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
-        for (const DpiAwarenessContext logger : {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
-            for (const DpiAwarenessContext panel :
-                 {kDpiContextUnaware, kDpiContextSystemAware, kDpiContextPerMonitorAwareV2}) {
-                RadioDesk d;
-                d.desk.windows.dpi = dpi;
-                d.desk.windows.processAwareness = panel;
-                d.scene.awareness = logger;
-                d.Logger();
-                d.scene.Radio(0, "14025 CW", false);
-                d.scene.Radio(1, "7025 FSK", true);
-                d.scene.Radio(2, "3525 CW", false);
-                EXPECT_EQ(d.Update(), 1) << dpi << " dpi, logger " << logger << ", panel " << panel;
-                EXPECT_EQ(d.Title(), "7025 FSK");
-                EXPECT_EQ(d.desk.windows.ThreadAwareness(), panel) << "the thread keeps its own";
+// On a scaled display a logger that is not DPI aware sees its windows smaller than they
+// are on the screen, where the focus shows, and Windows shows them stretched and blended:
+// the screen pixel at an entry window's corner mixes it with the bar around it, which at
+// some scales depends on where the corner lies. Wine 10 stretches without blending.
+TEST(ActiveRadioAtScale, TheFocusedRadioIsFoundAtEveryScaleWhateverStretchesTheLogger) {
+    using sim::StretchFilter;
+    for (const unsigned dpi : {96u, 120u, 144u, 168u, 192u}) {
+        // The main window placed so that radio 0's entry window has its corner at (12, 512)
+        // or (11, 511) of the logger's coordinates.
+        for (const Point corner : {Point{2, 2}, Point{1, 1}}) {
+            for (const StretchFilter filter : {StretchFilter::Blended, StretchFilter::Unblended}) {
+                for (const DpiAwarenessContext logger :
+                     {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+                    for (const DpiAwarenessContext panel :
+                         {kDpiContextUnaware, kDpiContextSystemAware, kDpiContextPerMonitorAwareV2}) {
+                        RadioDesk d;
+                        d.desk.windows.dpi = dpi;
+                        d.desk.windows.processAwareness = panel;
+                        d.desk.graphics.compositor.filter = filter;
+                        d.scene.awareness = logger;
+                        d.scene.mainAt = corner;
+                        d.Logger();
+                        d.scene.Radio(0, "14025 CW", false);
+                        d.scene.Radio(1, "7025 FSK", true);
+                        d.scene.Radio(2, "3525 CW", false);
+                        const std::string row =
+                            std::to_string(dpi) + " dpi, corner " + (corner.x == 1 ? "odd" : "even") +
+                            (filter == StretchFilter::Blended ? ", blended" : ", unblended") +
+                            ", logger " + std::to_string(logger) + ", panel " + std::to_string(panel);
+                        EXPECT_EQ(d.Update(), 1) << row;
+                        EXPECT_EQ(d.Title(), "7025 FSK") << row;
+                        EXPECT_EQ(d.desk.windows.ThreadAwareness(), panel) << "the thread keeps its own";
+                    }
+                }
             }
         }
+    }
+}
+
+// The logger closes radio 1's entry window while its status text is read, on Windows with
+// and without DPI contexts; the screen's top-left pixel, where an unread corner used to be
+// looked for, is white.
+TEST(ActiveRadioCorner, AnEntryWindowThatCannotBeReadShowsNoFocus) {
+    for (const bool dpiContexts : {true, false}) {
+        RadioDesk d;
+        d.desk.windows.dpiContextFunctions = dpiContexts;
+        d.Logger();
+        d.scene.Radio(0, "14025 CW", true);
+        const WindowHandle closing = d.scene.Radio(1, "7025 FSK", false);
+        d.desk.graphics.SetScreenPixel(0, 0, 0xFFFFFF);
+        d.desk.windows.whileTextIsRead = [&](WindowHandle control) {
+            if (d.desk.windows.Find(control)->controlId == kFirstStatusTextId + 1) {
+                d.desk.windows.DestroyWindow(closing);
+            }
+        };
+        EXPECT_EQ(d.Update(), 0) << dpiContexts;
+        EXPECT_EQ(d.Title(), "14025 CW") << dpiContexts;
     }
 }
 

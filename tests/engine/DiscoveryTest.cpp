@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <string>
 
+#include "engine/ActiveRadio.h"
 #include "platform/Dpi.h"
 #include "tests/engine/LoggerScene.h"
 
@@ -241,49 +243,67 @@ TEST_F(RttyOrderingTest, SavedPositionsPutEachWindowInItsRadiosSlot) {
 
 // The logger saves its positions and places its keyboard windows in its own coordinates;
 // on a scaled display those are the screen's pixels only for a logger that is DPI aware.
-TEST(RttyOrdering, SavedPositionsMatchAtEveryScaleWhicheverProgramIsDpiAware) {
-    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
-        for (const DpiAwarenessContext loggerAwareness :
-             {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
-            for (const DpiAwarenessContext panel : {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+// Windows before 10 version 1607 cannot read in another program's coordinates, and
+// Windows 7 has only Vista's point conversions: the same radio and the same order there.
+TEST(LoggerAtScale, SameRadioAndRttyOrderOnEveryWindowsAtEveryScale) {
+    struct System {
+        const char* name;
+        bool dpiContexts;
+        bool perMonitorConversions;
+        DpiAwarenessContext panel;  // what its manifest gives the panel there
+    };
+    const System systems[] = {
+        {"Windows 10 1607 on", true, true, kDpiContextPerMonitorAwareV2},
+        {"Windows 10 1607 on, panel not aware", true, true, kDpiContextUnaware},
+        {"Windows 8.1 or 10 before 1607", false, true, kDpiContextPerMonitorAware},
+        {"Windows 7", false, false, kDpiContextSystemAware},
+    };
+    for (const System& system : systems) {
+        for (const unsigned dpi : {96u, 120u, 144u, 168u, 192u}) {
+            for (const DpiAwarenessContext loggerAwareness :
+                 {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
                 sim::SimDesktop desk;
                 desk.windows.dpi = dpi;
-                desk.windows.processAwareness = panel;
+                desk.windows.processAwareness = system.panel;
+                desk.windows.dpiContextFunctions = system.dpiContexts;
+                desk.windows.perMonitorPointConversions = system.perMonitorConversions;
                 LoggerScene scene{desk};
                 scene.awareness = loggerAwareness;
-                const int own = static_cast<int>(loggerAwareness == kDpiContextUnaware ? 96 : dpi);
-                const auto onScreen = [&](Rect r) {
-                    const auto map = [&](int v) { return MulDivRounded(v, static_cast<int>(dpi), own); };
-                    return Rect{map(r.left), map(r.top), map(r.right), map(r.bottom)};
-                };
                 // The frame and caption the logger sees, in its own scale.
-                const int frame = ScaleToDpi(4, static_cast<unsigned>(own));
-                const int offset = 2 * ScaleToDpi(19, static_cast<unsigned>(own)) + frame;
+                const unsigned own = scene.OwnDpi();
+                const int frame = ScaleToDpi(4, own);
+                const int offset = 2 * ScaleToDpi(19, own) + frame;
                 scene.Main();
+                scene.EntryBar(Dock::Main);
+                scene.Radio(0, "14025 CW", false);
+                scene.Radio(1, "7025 FSK", true);
                 std::array<WindowHandle, 2> kbd{}, rx{};
                 for (const int radio : {0, 1}) {  // radio 1 on top: found first
                     const int x = 100 + 500 * radio;
                     const std::string n = std::to_string(radio);
-                    scene.TopLevel("rite" + n, "Radio " + n + " - Rttyrite",
-                                   onScreen({x, 100, x + 400, 400}));
+                    scene.TopLevel("rite" + n, "Radio " + n + " - Rttyrite", {x, 100, x + 400, 400});
                     kbd[radio] = scene.TopLevel("kbd" + n, kRttyKeyboardTitle,
-                                                onScreen({x + frame, 100 + offset,
-                                                          x + frame + 296, 258 + offset}));
-                    rx[radio] = scene.TopLevel("rx" + n, kRttyReceiverTitle,
-                                               onScreen({x, 500, x + 300, 600}));
+                                                {x + frame, 100 + offset, x + frame + 296, 258 + offset});
+                    rx[radio] = scene.TopLevel("rx" + n, kRttyReceiverTitle, {x, 500, x + 300, 600});
                 }
                 desk.files.PutFile(kWritelogIni, "[Rttyrite]\nX=100\nY=100\n[Rttyrite2]\nX=600\nY=100\n"
                                                  "[Scope]\nX=100\nY=500\n[Scope2]\nX=600\nY=500\n");
+                const Platform platform = desk.platform();
                 LoggerWindows logger;
-                FindLoggerWindows(desk.platform(), logger, kScanEverything, [] {});
-                const std::string name = std::to_string(dpi) + " dpi, logger " +
-                                         std::to_string(loggerAwareness) + ", panel " +
-                                         std::to_string(panel);
+                int mode = 0;
+                int active = -1;
+                const WindowHandle panel = desk.windows.AddTopLevel("panel", "Quillo", "#32770", {});
+                FindLoggerWindows(platform, logger, kScanEverything, [&] {
+                    active = UpdateActiveRadio(platform, logger, {}, {panel, &mode});
+                });
+                const std::string row = std::string(system.name) + ", " + std::to_string(dpi) +
+                                        " dpi, logger " + std::to_string(loggerAwareness);
+                EXPECT_EQ(active, 1) << row;
                 EXPECT_EQ(logger.rttyKeyboardWindows,
-                          (std::array<WindowHandle, 4>{kbd[0], kbd[1], 0, 0})) << name;
+                          (std::array<WindowHandle, 4>{kbd[0], kbd[1], 0, 0})) << row;
                 EXPECT_EQ(logger.rttyReceiverWindows,
-                          (std::array<WindowHandle, 4>{rx[0], rx[1], 0, 0})) << name;
-                EXPECT_EQ(desk.windows.ThreadAwareness(), panel) << name;
+                          (std::array<WindowHandle, 4>{rx[0], rx[1], 0, 0})) << row;
+                EXPECT_EQ(desk.windows.ThreadAwareness(), system.panel) << row;
             }
         }
     }

@@ -48,6 +48,46 @@ TEST(SimWindowSystem, ZOrderKeepsTopmostWindowsInFront) {
                                         "zorder panel notopmost", "zorder panel bottom"}));
 }
 
+// SetForegroundWindow as Windows documents it: the program under test may move the
+// foreground only when it is in front, nothing is, or it got the last input; otherwise the
+// target's taskbar button flashes. Wine lets every call through.
+TEST(SimWindowSystem, TheForegroundLockLetsThroughOnlyWhatWindowsDoes) {
+    enum class Before { Nothing, OwnWindow, OtherProgram, OtherProgramAfterOurHotkey };
+    struct Case {
+        Before before;
+        bool wine;
+        bool moved;
+    };
+    const Case cases[] = {
+        {Before::Nothing, false, true},       {Before::OwnWindow, false, true},
+        {Before::OtherProgram, false, false}, {Before::OtherProgramAfterOurHotkey, false, true},
+        {Before::OtherProgram, true, true},
+    };
+    for (const Case& c : cases) {
+        SimDesktop desk;
+        auto& ws = desk.windows;
+        const WindowHandle panel = ws.AddTopLevel("panel", "Quillo", "", {});
+        const WindowHandle logger = ws.AddTopLevel("logger", "cq.wl - WriteLog", "", {});
+        const WindowHandle editor = ws.AddTopLevel("editor", "Notepad", "", {});
+        ws.Find(logger)->process = 2;
+        ws.Find(editor)->process = 3;
+        ws.foregroundLock.enforced = !c.wine;
+        ws.RegisterHotKey(panel, 1, kModAlt, 'Q');
+        ws.Find(panel)->procedure = [](MessageId, WParam, LParam) -> LResult { return 0; };
+        if (c.before == Before::OwnWindow) ws.UserInput(panel);
+        if (c.before >= Before::OtherProgram) ws.UserInput(editor);
+        if (c.before == Before::OtherProgramAfterOurHotkey) ws.TypeHotkey(kModAlt, 'Q');
+        const WindowHandle was = ws.GetForegroundWindow();
+        desk.journal.Clear();
+        const int row = static_cast<int>(c.before) * 10 + (c.wine ? 1 : 0);
+        EXPECT_EQ(ws.SetForegroundWindow(logger), c.moved) << row;
+        EXPECT_EQ(ws.GetForegroundWindow(), c.moved ? logger : was) << row;
+        EXPECT_EQ(desk.journal.Texts({"flash"}),
+                  c.moved ? std::vector<std::string>{} : std::vector<std::string>{"flash logger"})
+            << row;
+    }
+}
+
 TEST(SimWindowSystem, ChildRectanglesAreReportedInScreenCoordinates) {
     SimDesktop desk;
     auto& ws = desk.windows;

@@ -18,13 +18,16 @@ start_logger() {
     e2e_fail "the stand-in logger did not get ready: $(cat "$E2E_OUT/logger.log")"
 }
 
-# focus_logger: a real click on the caption of the logger's main window (at the screen's
-# top left unless moved) puts it in front and, as a window manager would, gives it the
-# keyboard. Clicked again, as a user would, when a click does not take: now and then Wine 8
-# without a window manager leaves the panel in front.
+# focus_logger [X Y]: a real click on the caption of the logger's main window (at the
+# screen's top left unless moved), or at X Y, puts it in front and, as a window manager
+# would, gives it the keyboard. Clicked again, as a user would, when a click does not take:
+# now and then Wine 8 without a window manager leaves the panel in front. A click on the
+# caption begins the window's move loop, which takes arrow keys sent before it ends: for
+# those, click at a point of its client area clear of the entry windows.
 focus_logger() {
+  local x=${1:-300} y=${2:-8}
   clicked_to_front() {
-    timeout 5 xdotool mousemove 300 8 click 1 &&
+    timeout 5 xdotool mousemove "$x" "$y" click 1 &&
       e2e_keyboard_focus logger "^$logger_title\$" &&
       e2e_driver wait --timeout 2000 --exe standin-logger.exe --title "$logger_title" \
         foreground 2>/dev/null
