@@ -36,21 +36,21 @@ struct ForegroundDesk : PanelFixture {
                      "[Hotkeys]\r\nbutton00=Ctrl+Alt+1\r\n");
     }
 
-    void GiveKeyboardTo(Owner owner, CQuilloDlg& panel) {
+    void GiveKeyboardTo(Owner owner, CQuilloDlg& dlg) {
         switch (owner) {
             case Owner::Logger: desk.windows.UserInput(entries[1]); break;
             case Owner::ScratchPad:
-                desk.dialogHost.Type(desk.windows.GetDlgItem(panel.Handle(), kScratchEditIds[0]), "59");
+                desk.dialogHost.Type(desk.windows.GetDlgItem(dlg.Handle(), kScratchEditIds[0]), "59");
                 break;
             case Owner::OtherProgram: desk.windows.UserInput(editor); break;
         }
     }
 
-    void Fire(Trigger trigger, CQuilloDlg& panel) {
+    void Fire(Trigger trigger, CQuilloDlg& dlg) {
         switch (trigger) {
             case Trigger::Poll: desk.windows.RunFor(1000); break;
             case Trigger::Press:
-                desk.dialogHost.Click(desk.windows.GetDlgItem(panel.Handle(), kFirstButtonId));
+                desk.dialogHost.Click(desk.windows.GetDlgItem(dlg.Handle(), kFirstButtonId));
                 break;
             case Trigger::Hotkey: desk.windows.TypeHotkey(kModControl | kModAlt, '1'); break;
         }

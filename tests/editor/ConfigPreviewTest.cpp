@@ -358,7 +358,9 @@ TEST_F(ConfigPreviewTest, EveryChangeIsRepaintedWhereItShows) {
                                              [](const std::string& l) { return l.rfind("draw hatched", 0) == 0; });
             EXPECT_EQ(hatched, d.selection.Exists());
             // A selection that ended leaves no colour chosen for a button no longer edited.
-            if (selected && !d.selection.Exists()) EXPECT_EQ(f.Chosen(d, kColour), "");
+            if (selected && !d.selection.Exists()) {
+                EXPECT_EQ(f.Chosen(d, kColour), "");
+            }
             for (const Repaint::Area& area : row.areas({before, d.preview})) {
                 EXPECT_TRUE(repaint.Covers(area.rect, area.erase))
                     << area.rect.left << " " << area.rect.top << " " << area.rect.right << " "

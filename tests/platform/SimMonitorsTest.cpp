@@ -244,7 +244,9 @@ TEST(SimMonitors, TheDialogManagerRescalesOnlyADialogThatLeavesTheScaleChangeToI
             EXPECT_EQ(desk.windows.Find(d)->font, SimDialogHost::DialogFont(dpi)) << row.what;
             Rect client;
             desk.windows.GetClientRect(d, &client);
-            if (dpi == 144) EXPECT_EQ(client, (Rect{0, 0, 225, 122})) << row.what << ": resized";
+            if (dpi == 144) {
+                EXPECT_EQ(client, (Rect{0, 0, 225, 122})) << row.what << ": resized";
+            }
         });
         dialog.DoModal();
         EXPECT_EQ(dialog.handled, row.handled) << row.what;
