@@ -5,10 +5,11 @@
 # process and no folder behind, also when it is ended half-way (a later check takes its
 # folder away) and when the operator presses Esc in its progress window. With a fault put
 # in a copy of the panel (a press that posts the next function key, a title that never
-# changes, a focus test that never sees the white corner) it fails and names the step in
-# the operator's words, with every message number kept for the helper's part at the end;
-# so it does for a chord that another program holds. While a window titled like the logger
-# is open it refuses with exit code 2 and says why. Its start window (with the port pair
+# changes, a focus test that never sees the white corner, one that sees it only at every
+# other place of the logger) it fails and names the step in the operator's words, with
+# every message number kept for the helper's part at the end; so it does for a chord that
+# another program holds. While a window titled like the logger is open it refuses with
+# exit code 2 and says why. Its start window (with the port pair
 # chosen there), its progress window and its report window are kept as pictures.
 # Usage: check.sh PATH/quillo-driver.exe PATH/QuilloCheck.exe PATH/Quillo.exe
 #        PATH/standin-logger.exe PATH/quillo-faulty.exe [DPI]   (from the build's tests/e2e)
@@ -197,6 +198,18 @@ e2e_poll "$E2E_LIMIT" programs_gone ||
 # The next check takes away the folder that the ended one left.
 run_check "$good" 0
 expect_untouched "$good"
+
+# --- A corner read white or not by where the logger stands: one of the two places catches it ---
+parity=$E2E_OUT/fault-parity
+operator_folder "$parity" "$faulty_exe"
+E2E_PROGRAM_ENV=(QUILLO_FAULT=parity)
+run_check "$parity" 1
+grep -q '^FAIL  The title follows the focused radio' <<<"$report" &&
+  grep -qE 'One pixel further right and down, the title followed the radios\.|at the first place the title had followed the radios\.' <<<"$report" ||
+  e2e_fail "the title step does not fail at exactly one of its two places:
+$report"
+E2E_PROGRAM_ENV=()
+expect_untouched "$parity"
 
 # --- As the operator runs it: the start window with the port pair, progress, the report -------
 # The corner fault, whose report carries the advice for a scaled display.

@@ -4,7 +4,9 @@
 //   title  the panel's title never changes from the one it starts with;
 //   corner the logger's entry windows are read six pixels up and left of where they are, so
 //          the panel reads the face around each one's corner and never sees the white one:
-//          "No Entry Window", as a panel that missed a stretched corner would show.
+//          "No Entry Window", as a panel that missed a stretched corner would show;
+//   parity the same, but only while an entry window's left edge is odd in the logger's own
+//          pixels: at 150 % a stretched corner reads white or not by where it stands.
 // Without it the program is Quillo.exe as shipped.
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,7 @@
 #include "app/QuilloApp.h"
 #include "platform/Win32Constants.h"
 #include "platform/win32/Win32Platform.h"
+#include "tools/standin-logger/DpiAwareness.h"
 
 namespace {
 
@@ -49,8 +52,8 @@ public:
         ::GetWindowThreadProcessId(hwnd, &owner);
         const int id = ::GetDlgCtrlID(hwnd);
         // The logger's entry windows only (1100 to 1103): everything else is read as shipped.
-        if (got && fault_ == "corner" && owner != ::GetCurrentProcessId() && id >= kFirstEntry &&
-            id < kFirstEntry + 4) {
+        const bool entry = owner != ::GetCurrentProcessId() && id >= kFirstEntry && id < kFirstEntry + 4;
+        if (got && entry && (fault_ == "corner" || (fault_ == "parity" && OddInOwnPixels(hwnd)))) {
             *rect = {rect->left - kCornerShift, rect->top - kCornerShift,
                      rect->right - kCornerShift, rect->bottom - kCornerShift};
         }
@@ -58,6 +61,15 @@ public:
     }
 
 private:
+    // Whether the window's left edge is odd in its own program's pixels, which one of them
+    // moved changes.
+    static bool OddInOwnPixels(HWND window) {
+        const standin::PixelsOf ownPixels(window);
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        return rect.left % 2 != 0;
+    }
+
     std::string fault_;
 };
 
