@@ -27,9 +27,13 @@ e2e_poll "$E2E_LIMIT" logger_shot || e2e_fail "no picture of the logger"
 read -r _ main_x main_y _ < <(e2e_driver rect --exe standin-logger.exe --title "$logger_title")
 read -r _ entry_x entry_y _ < <(e2e_driver rect --exe standin-logger.exe --title "$logger_title" \
                                   --child 39402 --child 1100)
+read -r _ _ _ _ last_bottom < <(e2e_driver rect --exe standin-logger.exe --title "$logger_title" \
+                                   --child 39402 --child 1101)
 corner_x=$((entry_x - main_x)) corner_y=$((entry_y - main_y)) ring=$(e2e_scaled 14)
+# The logger's caption and entry windows only: below them it is an empty face.
 quillo_convert "$E2E_OUT/logger.png" -fill none -stroke '#e00000' -strokewidth "$(e2e_scaled 3)" \
-  -draw "circle $corner_x,$corner_y $((corner_x + ring)),$corner_y" "$E2E_OUT/entry-corner.png"
+  -draw "circle $corner_x,$corner_y $((corner_x + ring)),$corner_y" \
+  -crop "x$((last_bottom - main_y + $(e2e_scaled 16)))+0+0" +repage "$E2E_OUT/entry-corner.png"
 red_in "$E2E_OUT/entry-corner.png" $((corner_x - ring - 2)) $((corner_y - 2)) $((2 * ring + 4)) 5 ||
   e2e_fail "the picture does not mark the corner at $corner_x,$corner_y"
 
