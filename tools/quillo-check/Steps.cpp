@@ -462,9 +462,12 @@ Outcome Run::Go() {
     // Starting the two programs, the phases, and the close with the files' comparison.
     steps_ = static_cast<int>(phases.size()) + 3;
     Step("starting the stand-in logger");
-    const bool loggerStarted = StartLogger();
-    Step("starting Quillo with the check's own settings");
-    if (loggerStarted && StartPanel()) {
+    bool started = StartLogger();
+    if (started) {
+        Step("starting Quillo with the check's own settings");
+        started = StartPanel();
+    }
+    if (started) {
         for (const Phase& phase : phases) {
             Step(phase.what);
             CloseHotkeyBox();
