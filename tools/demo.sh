@@ -28,11 +28,12 @@ finish() {
 trap finish EXIT
 
 # start NAME PROGRAM [ARGS...]: runs a program of the run folder under Wine with its
-# output in build/demo/NAME.log; the demo ends it by its process id.
+# output in build/demo/NAME.log, with the word the stand-in logger runs by; the demo ends
+# it by its process id.
 start() {
   local name=$1
   shift
-  (cd "$run" && exec wine "$@") >"$demo/$name.log" 2>&1 &
+  (cd "$run" && exec env "$QUILLO_STANDIN_ENV" wine "$@") >"$demo/$name.log" 2>&1 &
   pids+=("$!")
 }
 

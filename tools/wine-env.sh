@@ -1,6 +1,11 @@
 # Sourced by the scripts that run Windows programs under Wine: a private prefix, one
 # wineserver for the whole run, and a virtual display when there is no display.
-# Functions only; nothing runs when the file is sourced.
+# Functions and one constant only; nothing runs when the file is sourced.
+
+# What the stand-in logger needs in its environment to run (StartedByCheck.h): started
+# without it, as by a double click on an operator's PC, it says it is a part of QuilloCheck
+# and ends. Given to the stand-in alone, never to QuilloCheck, which must give it itself.
+QUILLO_STANDIN_ENV=QUILLO_STANDIN=QuilloCheck
 
 # quillo_under_tini SCRIPT [ARGS...]: runs the calling script again under tini, once.
 # Wine leaves helper processes behind; under a PID 1 that does not reap them they would

@@ -21,7 +21,10 @@ cp "$build/bench/discovery/discovery-bench.exe" "$build/tools/standin-logger/sta
 
 # The logger first: the extra windows then lie above it in the z order, so every search
 # goes through them.
+# The word the stand-in logger runs by, for it alone.
+E2E_PROGRAM_ENV=("$QUILLO_STANDIN_ENV")
 e2e_start logger "$run" standin-logger.exe --journal=journal.txt
+E2E_PROGRAM_ENV=()
 e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$run/journal.txt" ||
   e2e_fail "the stand-in logger did not get ready"
 e2e_start windows "$run" discovery-bench.exe --host-windows "$extra_windows"

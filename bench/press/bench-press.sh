@@ -23,8 +23,11 @@ cp "$build/bench/press/press-bench.exe" "$build/app/Quillo.exe" \
 logger_title='contest.wl - WriteLog'
 f2_button=1104
 
+# The word the stand-in logger runs by, for it alone.
+E2E_PROGRAM_ENV=("$QUILLO_STANDIN_ENV")
 e2e_start logger "$run" standin-logger.exe --status0='14025 CW' --status1='7025 FSK' --focus=0 \
   --journal=journal.txt
+E2E_PROGRAM_ENV=()
 e2e_poll "$E2E_LIMIT" grep -qs '^logger READY ' "$run/journal.txt" ||
   e2e_fail "the stand-in logger did not get ready"
 # The default buttons, clear of the logger's entry windows.

@@ -3,11 +3,14 @@
 # check passes, and the operator's Quillo.ini and contest file beside Quillo.exe stay the
 # same byte for byte, and so does the real logger's writelog.ini. The check leaves no
 # process and no folder behind, also when it is ended half-way (a later check takes its
-# folder away). With a fault put in a copy of the panel (a press that posts the next
-# function key, a title that never changes) it fails and names the step, and so it does
-# for a chord that another program holds. While a window
-# titled like the logger is open it refuses with exit code 2 and says why. The report
-# window is kept as a picture.
+# folder away) and when the operator presses Esc in its progress window. With a fault put
+# in a copy of the panel (a press that posts the next function key, a title that never
+# changes, a focus test that never sees the white corner, one that sees it only at every
+# other place of the logger) it fails and names the step in the operator's words, with
+# every message number kept for the helper's part at the end; so it does for a chord that
+# another program holds. While a window titled like the logger is open it refuses with
+# exit code 2 and says why. Its start window (with the port pair
+# chosen there), its progress window and its report window are kept as pictures.
 # Usage: check.sh PATH/quillo-driver.exe PATH/QuilloCheck.exe PATH/Quillo.exe
 #        PATH/standin-logger.exe PATH/quillo-faulty.exe [DPI]   (from the build's tests/e2e)
 set -eu
@@ -72,6 +75,17 @@ expect_line() {
 $report"
 }
 
+# expect_operators_words: before its part for whoever helps, the report names no message
+# and no number in hex.
+expect_operators_words() {
+  local words
+  words=$(sed '/^For whoever helps you$/,$d' <<<"$report")
+  ! grep -n 'WM_\|0x' <<<"$words" || e2e_fail "a message number in the operator's part:
+$report"
+  grep -qx 'For whoever helps you' <<<"$report" || e2e_fail "no part for whoever helps:
+$report"
+}
+
 # Two ports joined as by a null-modem cable: the panel sends on COM7, the check reads COM8.
 e2e_serial_pair COM7 COM8
 
@@ -88,7 +102,7 @@ grep -q '^FAIL' <<<"$report" && e2e_fail "a check failed beside the built panel:
 $report"
 for line in \
   "PASS  The panel finds the logger and shows radio 1's frequency as its title" \
-  "PASS  The title follows the focused radio (radio 2's entry window clicked, then radio 1's)" \
+  "PASS  The title follows the focused radio (radio 2's entry window clicked, then radio 1's, with the logger at two places one pixel apart)" \
   'PASS  A click on "F2" reaches the logger as [F2]' \
   'PASS  After a press the logger is in front again, ready for typing' \
   'PASS  Ctrl+Alt+F11 presses "F4" ([F4])' \
@@ -108,10 +122,13 @@ run_check "$press" 1
 expect_line 'FAIL  A click on "F2" reaches the logger as [F2]'
 expect_line 'FAIL  Ctrl+Alt+F11 presses "F4" ([F4])'
 expect_line 'PASS  A click on "RIT" reaches the logger as {32835}'
-grep -q 'Details: the logger got main WM_COMMAND 73717 ' <<<"$report" &&
-  grep -q 'Likely cause: The logger got something other than the button says' <<<"$report" ||
-  e2e_fail "the report does not say what the logger got, and why:
+goto='Edit/Goto QSO (sent after every press)'
+expect_line "      What happened: The logger got F3, then $goto; expected F2, then $goto."
+grep -q 'Likely cause: The logger got something other than the button says' <<<"$report" &&
+  grep -qx '    got main WM_COMMAND 73717 0x00000000' <<<"$report" ||
+  e2e_fail "the report does not say what the logger got, and why, and keep the line it read:
 $report"
+expect_operators_words
 expect_untouched "$press"
 
 # --- A title that never changes ---------------------------------------------------------------
@@ -127,10 +144,29 @@ grep -q '^FAIL  The title follows the focused radio' <<<"$report" ||
 $report"
 expect_line 'PASS  A click on "Enter" reaches the logger as <12>'
 expect_line "FAIL  Radio 1's frequency arrives on COM199 as a CI-V frame (sent on COM7)"
-grep -q '      Details: COM199 would not open' <<<"$report" || e2e_fail "the report does not say COM199 would not open:
-$report"
+expect_line '      What happened: COM199 would not open.'
+expect_operators_words
 E2E_PROGRAM_ENV=()
 expect_untouched "$title"
+
+# --- A focus test that never sees the white corner: the advice names the scale -----------------
+corner=$E2E_OUT/fault-corner
+operator_folder "$corner" "$faulty_exe"
+E2E_PROGRAM_ENV=(QUILLO_FAULT=corner)
+run_check "$corner" 1
+expect_line "FAIL  The panel finds the logger and shows radio 1's frequency as its title"
+grep -qF '      What happened: The panel'"'"'s title shows "No Entry Window"' <<<"$report" &&
+  grep -qF "So it was at two places one pixel apart." <<<"$report" &&
+  grep -qF "This PC has monitor 1 at $((E2E_DPI * 100 / 96)) %, and the stand-in logger ran " <<<"$report" &&
+  grep -qF 'What to do: First make sure that no window lies over the top-left corners' <<<"$report" ||
+  e2e_fail "the report does not say what the panel showed, at which scale, and what to try:
+$report"
+! grep -q 'to 100 %' <<<"$report" || e2e_fail "the report asks for 100 %:
+$report"
+expect_line 'PASS  A click on "F2" reaches the logger as [F2]'
+expect_operators_words
+E2E_PROGRAM_ENV=()
+expect_untouched "$corner"
 
 # --- A chord that another program holds ------------------------------------------------------
 held=$E2E_OUT/held-chord
@@ -163,19 +199,61 @@ e2e_poll "$E2E_LIMIT" programs_gone ||
 run_check "$good" 0
 expect_untouched "$good"
 
-# --- The report window, as the operator sees it after the press fault ------------------------
-E2E_PROGRAM_ENV=(QUILLO_FAULT=press)
-e2e_start check "$press" QuilloCheck.exe
-e2e_wait --timeout 150000 --exe QuilloCheck.exe --title QuilloCheck ||
-  e2e_fail "no report window"
-e2e_screenshot check "$E2E_OUT/quillo-check.png" '^QuilloCheck$' || e2e_fail "no picture of the report"
-shown=$(e2e_driver text --exe QuilloCheck.exe --title QuilloCheck --child 100 | tr -d '\r')
-grep -qxF 'FAIL  A click on "F2" reaches the logger as [F2]' <<<"$shown" ||
-  e2e_fail "the report window does not show the failed press: $shown"
-e2e_driver post --exe QuilloCheck.exe --title QuilloCheck WM_CLOSE
+# --- A corner read white or not by where the logger stands: one of the two places catches it ---
+parity=$E2E_OUT/fault-parity
+operator_folder "$parity" "$faulty_exe"
+E2E_PROGRAM_ENV=(QUILLO_FAULT=parity)
+run_check "$parity" 1
+grep -q '^FAIL  The title follows the focused radio' <<<"$report" &&
+  grep -qE 'One pixel further right and down, the title followed the radios\.|at the first place the title had followed the radios\.' <<<"$report" ||
+  e2e_fail "the title step does not fail at exactly one of its two places:
+$report"
+E2E_PROGRAM_ENV=()
+expect_untouched "$parity"
+
+# --- As the operator runs it: the start window with the port pair, progress, the report -------
+# The corner fault, whose report carries the advice for a scaled display.
+E2E_PROGRAM_ENV=(QUILLO_FAULT=corner)
+e2e_start check "$corner" QuilloCheck.exe
+e2e_wait --exe QuilloCheck.exe --title QuilloCheck || e2e_fail "no start window"
+e2e_driver settext --exe QuilloCheck.exe --title QuilloCheck --child 201 COM7 &&
+  e2e_driver settext --exe QuilloCheck.exe --title QuilloCheck --child 202 COM8 ||
+  e2e_fail "could not name the ports in the start window"
+e2e_screenshot check "$E2E_OUT/quillo-check-start.png" '^QuilloCheck$' || e2e_fail "no picture of the start window"
+e2e_driver click --exe QuilloCheck.exe --title QuilloCheck --child 1 || e2e_fail "could not press Start"
+e2e_wait --exe QuilloCheck.exe --title 'QuilloCheck is running' || e2e_fail "no progress window"
+step_shown() {
+  e2e_driver children --exe QuilloCheck.exe --title 'QuilloCheck is running' 2>/dev/null |
+    grep -q "Step $1 of 9: $2"
+}
+e2e_poll 60 step_shown 3 'clicking the logger' ||
+  e2e_fail "the progress window does not say step 3 of 9: $(e2e_driver children --exe QuilloCheck.exe --title 'QuilloCheck is running')"
+e2e_screenshot check "$E2E_OUT/quillo-check-progress.png" '^QuilloCheck is running$' ||
+  e2e_fail "no picture of the progress window"
+e2e_wait --timeout 150000 --exe QuilloCheck.exe --title 'QuilloCheck report' || e2e_fail "no report window"
+e2e_driver find --hidden --exe QuilloCheck.exe --title 'QuilloCheck is running' | grep -q . &&
+  e2e_fail "the progress window stays beside the report"
+e2e_screenshot check "$E2E_OUT/quillo-check.png" '^QuilloCheck report$' || e2e_fail "no picture of the report"
+report=$(e2e_driver text --exe QuilloCheck.exe --title 'QuilloCheck report' --child 100 | tr -d '\r')
+expect_line "FAIL  The panel finds the logger and shows radio 1's frequency as its title"
+expect_line "PASS  Radio 1's frequency arrives on COM8 as a CI-V frame (sent on COM7)"
+e2e_driver post --exe QuilloCheck.exe --title 'QuilloCheck report' WM_CLOSE
 e2e_exit_code check code || e2e_fail "QuilloCheck.exe still runs after its window closed"
 e2e_expect "QuilloCheck's exit code after its window" 1 "$code"
 E2E_PROGRAM_ENV=()
+expect_untouched "$corner"
+
+# --- Esc in the progress window: the check ends, and nothing of it stays ------------------------
+e2e_start check "$good" QuilloCheck.exe
+e2e_wait --exe QuilloCheck.exe --title QuilloCheck || e2e_fail "no start window"
+e2e_driver click --exe QuilloCheck.exe --title QuilloCheck --child 1 || e2e_fail "could not press Start"
+e2e_poll 60 quillo_started || e2e_fail "the check started no panel"
+e2e_keyboard_focus check '^QuilloCheck is running$' && timeout 5 xdotool key Escape ||
+  e2e_fail "could not press Esc in the progress window"
+e2e_exit_code check code || e2e_fail "QuilloCheck.exe still runs after Esc"
+e2e_expect "QuilloCheck's exit code after Esc" 3 "$code"
+e2e_driver find --hidden --exe QuilloCheck.exe | grep -q . && e2e_fail "a window of the check stays after Esc"
+expect_untouched "$good"
 
 # --- Beside a window titled like the logger: it refuses -----------------------------------------
 journal=$E2E_OUT/logger/journal.txt

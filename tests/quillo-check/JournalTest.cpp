@@ -41,17 +41,24 @@ TEST(Journal, DropsOnlyTheChordsOwnKeys) {
     EXPECT_EQ(WithoutKeys(seen, {}), seen);
 }
 
-TEST(Journal, AMismatchSaysWhatCameAndWhatWasExpected) {
+TEST(Journal, AMismatchKeepsWhatCameAndWhatWasExpected) {
     const Entries f2 = {"main WM_COMMAND 73716 0x00000000", "main WM_COMMAND 103 0x00000000"};
-    EXPECT_EQ(Mismatch(f2, f2), "");
-    EXPECT_EQ(Mismatch(f2, {}),
-              "the logger got nothing; expected main WM_COMMAND 73716 0x00000000; "
-              "main WM_COMMAND 103 0x00000000");
-    EXPECT_EQ(Mismatch({"main WM_COMMAND 103 0x00000000"}, {"main WM_COMMAND 104 0x00000000"}),
-              "the logger got main WM_COMMAND 104 0x00000000; expected main WM_COMMAND 103 "
-              "0x00000000");
+    EXPECT_EQ(Mismatch(f2, f2).said, "");
+    EXPECT_TRUE(Mismatch(f2, f2).raw.empty());
+    EXPECT_EQ(Mismatch(f2, {}).raw,
+              (Entries{"got nothing", "expected main WM_COMMAND 73716 0x00000000",
+                       "expected main WM_COMMAND 103 0x00000000"}));
     // The same entries in another order are another press.
-    EXPECT_NE(Mismatch(f2, {f2[1], f2[0]}), "");
+    EXPECT_NE(Mismatch(f2, {f2[1], f2[0]}).said, "");
+}
+
+TEST(Journal, TellsTheLoggersAwarenessFromItsFirstLine) {
+    EXPECT_EQ(LoggerAwareness(kJournal), "DPI-UNAWARE");
+    EXPECT_EQ(LoggerAwareness("logger DPI-PER-MONITOR-AWARE-V2 144 0x00000000 1\n"),
+              "DPI-PER-MONITOR-AWARE-V2");
+    EXPECT_EQ(LoggerAwareness("logger DPI-UNAWARE 96"), "");  // still being written
+    EXPECT_EQ(LoggerAwareness("logger READY 296 0x00000000 1\n"), "");
+    EXPECT_EQ(LoggerAwareness(""), "");
 }
 
 }  // namespace

@@ -74,18 +74,23 @@ Children::~Children() {
     if (!folder_.empty()) RemoveFolder(folder_);
 }
 
-DWORD Children::Start(const std::string& program, const std::string& arguments) {
+DWORD Children::Start(const std::string& program, const std::string& arguments,
+                      const char* variable, const char* value) {
     std::string line = "\"" + (folder_ / program).string() + "\" " + arguments;
     std::vector<char> writable(line.begin(), line.end());
     writable.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
+    // The child takes a copy of the environment as it is at its start; the check's own
+    // never keeps the variable, so no other child gets it.
+    if (variable != nullptr) SetEnvironmentVariableA(variable, value);
     // Suspended until it is in the job, so not even its first instant runs outside it.
-    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, folder_.string().c_str(), &startup, &process)) {
-        return 0;
-    }
+    const bool started =
+        CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                       nullptr, folder_.string().c_str(), &startup, &process);
+    if (variable != nullptr) SetEnvironmentVariableA(variable, nullptr);
+    if (!started) return 0;
     if (!AssignProcessToJobObject(job_, process.hProcess)) {
         TerminateProcess(process.hProcess, 1);
         CloseHandle(process.hThread);

@@ -22,8 +22,10 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
     // Starts `program` (a file in the folder) with `arguments`, the folder as its working
-    // folder, inside the job; its process id, or 0 when it would not start.
-    DWORD Start(const std::string& program, const std::string& arguments);
+    // folder, inside the job, with `variable`=`value` added to its environment when
+    // `variable` is not null; its process id, or 0 when it would not start.
+    DWORD Start(const std::string& program, const std::string& arguments,
+                const char* variable = nullptr, const char* value = nullptr);
 
     // Waits up to `milliseconds` for the process to end; the job ends it at the end in
     // any case.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/quillo-check/Pause.h"
+
 namespace quillo::check {
 namespace {
 
@@ -75,7 +77,7 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
     for (int waited = 0;; waited += kPollMilliseconds) {
         if (done()) return true;
         if (waited >= milliseconds) return false;
-        Sleep(kPollMilliseconds);
+        Pause(kPollMilliseconds);
     }
 }
 

@@ -31,7 +31,8 @@ std::string WindowText(HWND window);
 // The window's centre on the screen.
 POINT Centre(HWND window);
 
-// Polls `done` every 50 ms until it holds or `milliseconds` pass; whether it held.
+// Polls `done` every 50 ms until it holds or `milliseconds` pass; whether it held. Throws
+// Stopped (Pause.h) when the operator stops the check meanwhile.
 bool WaitUntil(const std::function<bool()>& done, int milliseconds);
 
 }  // namespace quillo::check

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "tools/quillo-check/Wording.h"
+
 namespace quillo::check {
 namespace {
 
@@ -42,12 +44,6 @@ bool IsKeyOrCharacter(std::string_view message) {
     return std::find(std::begin(kKeys), std::end(kKeys), message) != std::end(kKeys);
 }
 
-std::string Listed(const std::vector<std::string>& entries) {
-    if (entries.empty()) return "nothing";
-    std::string text;
-    for (const std::string& entry : entries) text += (text.empty() ? "" : "; ") + entry;
-    return text;
-}
 
 }  // namespace
 
@@ -79,10 +75,23 @@ std::vector<std::string> WithoutKeys(const std::vector<std::string>& entries,
     return kept;
 }
 
-std::string Mismatch(const std::vector<std::string>& expected,
-                     const std::vector<std::string>& seen) {
+Finding Mismatch(const std::vector<std::string>& expected, const std::vector<std::string>& seen) {
     if (expected == seen) return {};
-    return "the logger got " + Listed(seen) + "; expected " + Listed(expected);
+    Finding finding{"The logger got " + InOperatorWords(seen) + "; expected " +
+                        InOperatorWords(expected) + ".",
+                    {}};
+    for (const std::string& line : seen) finding.raw.push_back("got " + line);
+    if (seen.empty()) finding.raw.push_back("got nothing");
+    for (const std::string& line : expected) finding.raw.push_back("expected " + line);
+    return finding;
+}
+
+std::string LoggerAwareness(std::string_view journal) {
+    const std::vector<std::string_view> lines = WholeLines(journal);
+    if (lines.empty()) return {};
+    const std::vector<std::string_view> fields = Fields(lines.front());
+    const bool said = fields.size() >= 2 && fields[0] == "logger" && fields[1].starts_with("DPI-");
+    return said ? std::string(fields[1]) : std::string();
 }
 
 std::optional<unsigned> ReadyProcessId(std::string_view journal) {

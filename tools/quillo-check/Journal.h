@@ -22,9 +22,20 @@ std::size_t EntryCount(std::string_view journal);
 std::vector<std::string> WithoutKeys(const std::vector<std::string>& entries,
                                      const std::vector<unsigned>& keys);
 
-// "" when the logger got exactly `expected`; else what it got, for the report.
-std::string Mismatch(const std::vector<std::string>& expected,
-                     const std::vector<std::string>& seen);
+// What a step found wrong: in the operator's words, and the lines it read for whoever
+// helps them. Empty `said` when nothing was wrong.
+struct Finding {
+    std::string said;
+    std::vector<std::string> raw;
+};
+
+// Nothing when the logger got exactly `expected`; else what it got against what it should
+// have got, in words ("The logger got F3, then ...; expected F2, then ...") and as lines.
+Finding Mismatch(const std::vector<std::string>& expected, const std::vector<std::string>& seen);
+
+// The awareness the stand-in logger says it runs with, from its first line ("DPI-UNAWARE");
+// "" before that line is there.
+std::string LoggerAwareness(std::string_view journal);
 
 // The logger's Windows process id from its "logger READY PID ..." line, once it is there.
 std::optional<unsigned> ReadyProcessId(std::string_view journal);

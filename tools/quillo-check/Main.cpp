@@ -1,20 +1,25 @@
 // QuilloCheck.exe: run before a contest, beside Quillo.exe and standin-logger.exe. It
 // starts a copy of the panel beside the stand-in logger in a folder of its own, drives
 // both as an operator does and reports each step.
-//   QuilloCheck.exe                  shows the report in a window
-//   QuilloCheck.exe --report FILE    writes it to FILE and shows nothing (for scripts)
+//   QuilloCheck.exe                  asks to start (offering a pair of serial ports), shows
+//                                    its progress (Esc stops it), then the report
+//   QuilloCheck.exe --report FILE    writes the report to FILE and shows nothing (for scripts)
 //   QuilloCheck.exe --ports COM7 COM8
 //                                    also checks the CI-V frames through two serial ports
 //                                    joined by a null-modem cable or a virtual pair
-// Exit code: 0 every check passed, 1 one failed, 2 it did not run.
+// Exit code: 0 every check passed, 1 one failed, 2 it did not run, 3 the operator stopped it.
 #include <windows.h>
 
-#include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "tools/quillo-check/PortChoice.h"
+#include "tools/quillo-check/ProgressWindow.h"
+#include "tools/quillo-check/ReadPcFacts.h"
 #include "tools/quillo-check/ReportWindow.h"
+#include "tools/quillo-check/StartWindow.h"
 #include "tools/quillo-check/Steps.h"
 #include "tools/standin-logger/DpiAwareness.h"
 
@@ -35,15 +40,6 @@ std::string Now() {
     return text;
 }
 
-// "com7", "COM7" or "COM7:" as "COM7"; "" for anything else.
-std::string PortName(std::string text) {
-    if (!text.empty() && text.back() == ':') text.pop_back();
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const bool numbered = text.size() > 3 && text.size() <= 6 && text.rfind("COM", 0) == 0 &&
-                          text.find_first_not_of("0123456789", 3) == std::string::npos;
-    return numbered ? text : std::string();
-}
-
 // A bad command line is told where the script that gave it can read it, else in a box.
 int BadUsage(const std::string& problem) {
     const std::string text = "QuilloCheck: " + problem +
@@ -55,6 +51,16 @@ int BadUsage(const std::string& problem) {
         MessageBoxA(nullptr, text.c_str(), "QuilloCheck", MB_OK | MB_ICONWARNING);
     }
     return kExitRefused;
+}
+
+// The run, with the progress window standing for its time when the operator watches.
+Outcome RunWatched(HINSTANCE instance, const std::filesystem::path& home, const PortPair& ports,
+                   bool watched) {
+    std::optional<ProgressWindow> progress;
+    if (watched) progress.emplace(instance);
+    return RunChecks(home, ports, [&](int step, int steps, const std::string& what) {
+        if (progress) progress->Show(step, steps, what);
+    });
 }
 
 }  // namespace
@@ -70,23 +76,34 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         if (argument == "--report" && i + 1 < __argc) {
             reportFile = __argv[++i];
         } else if (argument == "--ports" && i + 2 < __argc) {
-            ports = {PortName(__argv[i + 1]), PortName(__argv[i + 2])};
+            const PortChoice choice = ChoosePorts(__argv[i + 1], __argv[i + 2]);
             i += 2;
-            if (ports.send.empty() || ports.read.empty() || ports.send == ports.read) {
+            if (!choice.problem.empty() || choice.ports.send.empty()) {
                 return BadUsage("--ports takes two different ports, as COM7 COM8");
             }
+            ports = choice.ports;
         } else {
             return BadUsage("unknown argument '" + argument + "'");
         }
     }
 
+    const bool watched = reportFile.empty();
+    if (watched) {
+        const std::optional<PortPair> chosen = AskToStart(instance, ports);
+        if (!chosen) return kExitStopped;
+        ports = *chosen;
+    }
     const std::filesystem::path home = ProgramFolder();
-    const Outcome outcome = RunChecks(home, ports);
-    const ReportHeader header{(home / "Quillo.exe").string(), Now()};
+    const Outcome outcome = RunWatched(instance, home, ports, watched);
+    if (outcome.stopped) return kExitStopped;
+
+    ReportHeader header{(home / "Quillo.exe").string(), Now(), ReadPcFacts(home / "Quillo.exe"),
+                        !ports.send.empty()};
+    header.facts.loggerAwareness = outcome.loggerAwareness;
     const std::string text = outcome.refusal.empty() ? ReportText(header, outcome.results)
                                                      : RefusalText(header, outcome.refusal);
     const int code = outcome.refusal.empty() ? ExitCode(outcome.results) : kExitRefused;
-    if (reportFile.empty()) {
+    if (watched) {
         ShowReport(instance, text);
     } else if (!SaveReport(reportFile, text)) {
         return BadUsage("cannot write the report to '" + reportFile + "'");

@@ -1,10 +1,14 @@
-// The report an operator reads after the check: each check with pass or fail and, for a
-// failure, the likely cause and what to do, in plain words. Pure text from plain values,
-// so the host tests read it as the operator will.
+// The report an operator reads after the check, and a helper after them. On top, what ran
+// where; then each failure with what to do, the likely cause and what happened, in the
+// operator's words; then what passed; then what passing means and what was not checked;
+// last, under a heading of its own, the lines the check read, for whoever helps them. Pure
+// text from plain values, so the host tests read it as the operator will.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "tools/quillo-check/PcFacts.h"
 
 namespace quillo::check {
 
@@ -12,7 +16,7 @@ namespace quillo::check {
 enum class Cause {
     None,
     Setup,          // the programs it needs would not start
-    Scaling,        // the panel read the wrong place on a scaled display
+    Scaling,        // the panel did not see the focused entry window on a scaled display
     Covered,        // a click landed on another window, or the mouse was moved
     HeldChord,      // another program holds the hotkey chord
     Security,       // something between the programs stops messages or input
@@ -25,15 +29,19 @@ enum class Cause {
 struct CheckResult {
     std::string name;
     bool passed = false;
-    // What was seen when it failed, for whoever helps the operator.
+    // What happened when it failed, in the operator's words: a sentence.
     std::string detail;
+    // What the check read, as it read it, for whoever helps the operator.
+    std::vector<std::string> raw;
     Cause cause = Cause::None;
 };
 
-// Names the run at the top: where the Quillo.exe under test is, and when.
+// What ran where and when.
 struct ReportHeader {
     std::string quilloPath;
     std::string when;
+    PcFacts facts;
+    bool portsChecked = false;
 };
 
 std::string ReportText(const ReportHeader& header, const std::vector<CheckResult>& results);
@@ -42,10 +50,11 @@ std::string ReportText(const ReportHeader& header, const std::vector<CheckResult
 std::string RefusalText(const ReportHeader& header, const std::string& reason);
 
 // For scripts: 0 when every check passed, 1 when one failed, 2 when the check refused or
-// could not start.
+// could not start, 3 when the operator stopped it.
 inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitRefused = 2;
+inline constexpr int kExitStopped = 3;
 
 int ExitCode(const std::vector<CheckResult>& results);
 

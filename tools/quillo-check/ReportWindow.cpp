@@ -4,30 +4,28 @@
 
 #include <fstream>
 
+#include "tools/quillo-check/WindowKit.h"
+
 namespace quillo::check {
 namespace {
 
 constexpr char kClassName[] = "QuilloCheckReport";
-constexpr char kTitle[] = "QuilloCheck";
 constexpr int kTextId = 100;
 constexpr int kSaveId = 101;
 constexpr int kCloseId = IDCANCEL;
 
 // Sizes in 96-dpi pixels; the window is made at the display's scale.
-constexpr int kWidth = 680;
-constexpr int kHeight = 600;
+constexpr int kWidth = 720;
+constexpr int kHeight = 640;
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 28;
-constexpr int kFontPoints = 9;
 
 struct ReportState {
     const std::string* text;
     HFONT font;
     int dpi;
 };
-
-int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
 void Layout(HWND window, const ReportState& state) {
     RECT client{};
@@ -45,25 +43,10 @@ void Layout(HWND window, const ReportState& state) {
 }
 
 void AddControls(HWND window, const ReportState& state) {
-    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-    const struct {
-        const char* className;
-        const char* text;
-        DWORD style;
-        int id;
-    } controls[] = {
-        {"EDIT", state.text->c_str(),
-         WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kTextId},
-        {"BUTTON", "&Save report...", BS_PUSHBUTTON | WS_TABSTOP, kSaveId},
-        {"BUTTON", "Close", BS_DEFPUSHBUTTON | WS_TABSTOP, kCloseId},
-    };
-    for (const auto& control : controls) {
-        HWND child = CreateWindowExA(0, control.className, control.text,
-                                     WS_CHILD | WS_VISIBLE | control.style, 0, 0, 0, 0, window,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                     instance, nullptr);
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), TRUE);
-    }
+    AddChild(window, "EDIT", *state.text,
+             WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kTextId, state.font);
+    AddChild(window, "BUTTON", "&Save report...", BS_PUSHBUTTON | WS_TABSTOP, kSaveId, state.font);
+    AddChild(window, "BUTTON", "Close", BS_DEFPUSHBUTTON | WS_TABSTOP, kCloseId, state.font);
     Layout(window, state);
     SetFocus(GetDlgItem(window, kCloseId));
 }
@@ -81,7 +64,7 @@ void OnSave(HWND window, const ReportState& state) {
     if (!GetSaveFileNameA(&dialog)) return;
     if (!SaveReport(path, *state.text)) {
         MessageBoxA(window, (std::string("The report could not be written to ") + path + ".").c_str(),
-                    kTitle, MB_OK | MB_ICONWARNING);
+                    kReportTitle, MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -101,19 +84,9 @@ LRESULT CALLBACK ReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (LOWORD(wParam) == kSaveId) OnSave(window, *state);
         if (LOWORD(wParam) == kCloseId) DestroyWindow(window);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
-}
-
-int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
 }
 
 }  // namespace
@@ -126,30 +99,14 @@ bool SaveReport(const std::string& path, const std::string& text) {
 }
 
 void ShowReport(HINSTANCE instance, const std::string& text) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = ReportProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassA(&windowClass);
-
+    RegisterCheckClass(instance, kClassName, ReportProc);
     const int dpi = ScreenDpi();
-    ReportState state{&text,
-                      CreateFontA(-MulDiv(kFontPoints, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  CLEARTYPE_QUALITY, DEFAULT_PITCH, "Tahoma"),
-                      dpi};
-    HWND window = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+    const UiFont font(dpi);
+    ReportState state{&text, font.Get(), dpi};
+    HWND window = CreateWindowExA(0, kClassName, kReportTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                   CW_USEDEFAULT, CW_USEDEFAULT, Scaled(kWidth, dpi),
                                   Scaled(kHeight, dpi), nullptr, nullptr, instance, &state);
-    MSG message;
-    while (window != nullptr && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    DeleteObject(state.font);
+    RunUntilClosed(window);
 }
 
 }  // namespace quillo::check

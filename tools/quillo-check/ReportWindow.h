@@ -7,6 +7,8 @@
 
 namespace quillo::check {
 
+inline constexpr char kReportTitle[] = "QuilloCheck report";
+
 // Shows the report and returns once the operator closes the window.
 void ShowReport(HINSTANCE instance, const std::string& text);
 

@@ -32,13 +32,14 @@ PortRead ReadPort(const std::string& port, int milliseconds, const std::function
     HANDLE handle = CreateFileA(("\\\\.\\" + port).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        read.error = port + " would not open (Windows error " + std::to_string(GetLastError()) + ")";
+        read.detail = "CreateFile " + port + ": Windows error " + std::to_string(GetLastError());
+        read.error = port + " would not open";
         return read;
     }
     read.opened = Configure(handle);
     if (!read.opened) {
-        read.error = port + " would not take 9600 baud, 8N1 (Windows error " +
-                     std::to_string(GetLastError()) + ")";
+        read.detail = "SetCommState " + port + ": Windows error " + std::to_string(GetLastError());
+        read.error = port + " would not take 9600 baud, 8 data bits, no parity, 1 stop bit";
     }
     if (read.opened) opened();
     const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);

@@ -10,7 +10,8 @@ namespace quillo::check {
 struct PortRead {
     bool opened = false;
     std::string bytes;  // what arrived
-    std::string error;  // why it would not open
+    std::string error;   // why it would not open, in words
+    std::string detail;  // with Windows' error number, for whoever helps
 };
 
 // Opens the port ("COM8"), calls `opened` to make something arrive, and reads until

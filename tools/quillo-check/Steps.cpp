@@ -14,8 +14,11 @@
 #include "tools/quillo-check/Input.h"
 #include "tools/quillo-check/Journal.h"
 #include "tools/quillo-check/OperatorFiles.h"
+#include "tools/quillo-check/Pause.h"
 #include "tools/quillo-check/Refusal.h"
 #include "tools/quillo-check/SerialRead.h"
+#include "tools/standin-logger/DpiAwareness.h"
+#include "tools/standin-logger/StartedByCheck.h"
 
 namespace quillo::check {
 namespace {
@@ -25,6 +28,8 @@ namespace fs = std::filesystem;
 // How long a step may take under a busy Windows (or Wine) before it counts as failed.
 constexpr int kStartMilliseconds = 20000;
 constexpr int kStepMilliseconds = 10000;
+// For a title that the panel has already set, or will never set.
+constexpr int kSettledMilliseconds = 2000;
 
 // The stand-in logger's ids: the entry bar and its entry windows.
 constexpr int kEntryBar = 39402;
@@ -38,6 +43,8 @@ constexpr char kJournalName[] = "journal.txt";
 constexpr char kContestName[] = "check-contest.ini";
 constexpr char kConfigurationTitle[] = "Quillo Configuration";
 constexpr char kHotkeyBoxTitle[] = "Quillo - Hotkeys";
+// The panel's title when it sees no focused entry window.
+constexpr char kNoEntryWindow[] = "No Entry Window";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -50,10 +57,17 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
     return static_cast<bool>(file);
 }
 
+Finding Said(const std::string& words) { return {words, {}}; }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string RadioName(int radio) { return "radio " + std::to_string(radio + 1); }
+
 // One run: what it started and found, and the results so far.
 class Run {
 public:
-    Run(const fs::path& home, const PortPair& ports) : home_(home), ports_(ports) {}
+    Run(const fs::path& home, const PortPair& ports, const Progress& progress)
+        : home_(home), ports_(ports), progress_(progress) {}
 
     Outcome Go();
 
@@ -75,23 +89,31 @@ private:
     Cause PressCause(std::size_t from, Cause nothingCame,
                      const std::vector<unsigned>& ignoredKeys = {}) const;
     // Clicks the radio's entry window and presses a button; what went wrong, and why.
-    Cause FocusRadio(int radio, std::string& problem);
+    Cause FocusRadio(int radio, Finding& problem);
+    void Step(const std::string& what) {
+        if (progress_) progress_(++step_, steps_, what);
+    }
 
-    void Record(const std::string& name, const std::string& problem, Cause cause) {
-        results_.push_back({name, problem.empty(), problem, problem.empty() ? Cause::None : cause});
+    void Record(const std::string& name, const Finding& problem, Cause cause) {
+        const bool passed = problem.said.empty();
+        results_.push_back({name, passed, problem.said, problem.raw, passed ? Cause::None : cause});
     }
     std::string Journal() const { return ReadFile(children_.Folder() / kJournalName); }
     std::size_t JournalCount() const { return EntryCount(Journal()); }
     // Waits for as many entries as expected after `from`, then says what differs.
-    std::string ExpectEntries(std::size_t from, const std::vector<std::string>& expected,
-                              const std::vector<unsigned>& ignoredKeys = {}) const;
-    std::string ExpectTitle(const std::string& title) const;
+    Finding ExpectEntries(std::size_t from, const std::vector<std::string>& expected,
+                          const std::vector<unsigned>& ignoredKeys = {}) const;
+    // Waits for the radio's status text as the panel's title.
+    Finding ExpectTitle(int radio, int milliseconds = kStepMilliseconds) const;
     HWND EntryWindow(int radio) const {
         return GetDlgItem(GetDlgItem(loggerMain_, kEntryBar), kFirstEntryWindow + radio);
     }
 
     fs::path home_;
     PortPair ports_;
+    Progress progress_;
+    int step_ = 0;
+    int steps_ = 0;
     Children children_;
     DWORD loggerId_ = 0;
     DWORD panelId_ = 0;
@@ -99,25 +121,30 @@ private:
     HWND panel_ = nullptr;
     bool hotkeyBox_ = false;
     std::string refusal_;
+    std::string loggerAwareness_;
     std::vector<CheckResult> results_;
 };
 
-std::string Run::ExpectEntries(std::size_t from, const std::vector<std::string>& expected,
-                               const std::vector<unsigned>& ignoredKeys) const {
+Finding Run::ExpectEntries(std::size_t from, const std::vector<std::string>& expected,
+                           const std::vector<unsigned>& ignoredKeys) const {
     std::vector<std::string> seen;
     WaitUntil([&] {
         seen = WithoutKeys(EntriesAfter(Journal(), from), ignoredKeys);
         return seen.size() >= expected.size();
     }, kStepMilliseconds);
     // A moment more: anything after the expected entries is part of the step too.
-    Sleep(200);
+    Pause(200);
     seen = WithoutKeys(EntriesAfter(Journal(), from), ignoredKeys);
     return Mismatch(expected, seen);
 }
 
-std::string Run::ExpectTitle(const std::string& title) const {
-    if (WaitUntil([&] { return WindowText(panel_) == title; }, kStepMilliseconds)) return {};
-    return "the panel's title is \"" + WindowText(panel_) + "\"; expected \"" + title + "\"";
+Finding Run::ExpectTitle(int radio, int milliseconds) const {
+    const std::string title = kRadioStatus[radio];
+    if (WaitUntil([&] { return WindowText(panel_) == title; }, milliseconds)) return {};
+    const std::string shown = WindowText(panel_);
+    return {"The panel's title shows " + Quoted(shown) + "; with " + RadioName(radio) +
+                "'s entry window focused it should show " + Quoted(title) + ".",
+            {"title " + Quoted(shown) + ", expected " + Quoted(title)}};
 }
 
 bool Run::Prepare() {
@@ -156,12 +183,15 @@ bool Run::StartLogger() {
                                   " --no-writelog-ini --rtty=0 --cw=hidden --focus=0"
                                   " \"--status0=" + kRadioStatus[0] + "\" \"--status1=" +
                                   kRadioStatus[1] + "\"";
-    loggerId_ = children_.Start("standin-logger.exe", arguments);
+    loggerId_ = children_.Start("standin-logger.exe", arguments, standin::kStartVariable,
+                                standin::kStartValue);
     const bool ready = loggerId_ != 0 &&
                        WaitUntil([&] { return ReadyProcessId(Journal()).has_value(); },
                                  kStartMilliseconds);
     if (ready) loggerMain_ = FindWindowOf(loggerId_, nullptr, kMainWindowTitlePart);
-    Record("The stand-in logger starts", loggerMain_ != nullptr ? "" : "it did not get ready",
+    loggerAwareness_ = LoggerAwareness(Journal());
+    Record("The stand-in logger starts",
+           Said(loggerMain_ != nullptr ? "" : "The stand-in logger did not get ready within 20 seconds."),
            Cause::Setup);
     return loggerMain_ != nullptr;
 }
@@ -174,11 +204,10 @@ bool Run::StartPanel() {
         panel_ = FindWindowOf(panelId_, "#32770", "");
         return panel_ != nullptr;
     }, kStartMilliseconds);
-    Record("Quillo starts with the check's own settings", shown ? "" : "no panel appeared",
-           Cause::Setup);
+    Record("Quillo starts with the check's own settings",
+           Said(shown ? "" : "No panel of Quillo's appeared within 20 seconds."), Cause::Setup);
     if (!shown) return false;
-    const std::string problem = ExpectTitle(kRadioStatus[0]);
-    Record("The panel finds the logger and shows radio 1's frequency as its title", problem,
+    Record("The panel finds the logger and shows radio 1's frequency as its title", ExpectTitle(0),
            TitleCause());
     return true;
 }
@@ -196,7 +225,7 @@ void Run::CloseHotkeyBox() {
 Cause Run::TitleCause() const {
     // The panel found the logger but not which entry window is white: it read the wrong
     // place on the screen.
-    return WindowText(panel_) == "No Entry Window" ? Cause::Scaling : Cause::Panel;
+    return WindowText(panel_) == kNoEntryWindow ? Cause::Scaling : Cause::Panel;
 }
 
 Cause Run::PressCause(std::size_t from, Cause nothingCame,
@@ -205,22 +234,57 @@ Cause Run::PressCause(std::size_t from, Cause nothingCame,
                                                                            : Cause::Panel;
 }
 
+// A stretched logger's corner is blended with its neighbours, and at 150 % whether a
+// corner lands on a whole screen pixel depends on where the window stands: the same clicks
+// at two places one of the logger's own pixels apart, so the place cannot decide the result.
 void Run::CheckTitleFollowsFocus() {
-    std::string problem;
+    Finding problem;
     Cause cause = Cause::None;
-    // Both clicks whatever the first shows, so the steps after begin on radio 1 again.
-    for (const int radio : {1, 0}) {
-        std::string found;
-        const Cause why = FocusRadio(radio, found);
-        if (!problem.empty() || found.empty()) continue;
-        problem = found;
-        cause = why;
+    bool failedAt[2] = {false, false};
+    for (const int place : {0, 1}) {
+        if (place == 1) {
+            const standin::PixelsOf loggerPixels(loggerMain_);
+            RECT frame{};
+            GetWindowRect(loggerMain_, &frame);
+            SetWindowPos(loggerMain_, nullptr, frame.left + 1, frame.top + 1, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        RECT frame{};
+        {
+            const standin::PixelsOf loggerPixels(loggerMain_);
+            GetWindowRect(loggerMain_, &frame);
+        }
+        // Both clicks whatever the first shows, so the steps after begin on radio 1 again.
+        for (const int radio : {1, 0}) {
+            Finding found;
+            const Cause why = FocusRadio(radio, found);
+            if (found.said.empty()) continue;
+            failedAt[place] = true;
+            found.raw.insert(found.raw.begin(), "logger's main window at " + std::to_string(frame.left) +
+                                                    "," + std::to_string(frame.top) +
+                                                    " in its own pixels, " + RadioName(radio) + " clicked");
+            if (!problem.said.empty()) {
+                problem.raw.insert(problem.raw.end(), found.raw.begin(), found.raw.end());
+                continue;
+            }
+            problem = found;
+            cause = why;
+        }
     }
-    Record("The title follows the focused radio (radio 2's entry window clicked, then radio 1's)",
+    if (failedAt[0] && !failedAt[1]) {
+        problem.said += " One pixel further right and down, the title followed the radios.";
+    } else if (failedAt[1] && !failedAt[0]) {
+        problem.said += " This was one pixel further right and down; at the first place the "
+                        "title had followed the radios.";
+    } else if (failedAt[0]) {
+        problem.said += " So it was at two places one pixel apart.";
+    }
+    Record("The title follows the focused radio (radio 2's entry window clicked, then radio 1's, "
+           "with the logger at two places one pixel apart)",
            problem, cause);
 }
 
-Cause Run::FocusRadio(int radio, std::string& problem) {
+Cause Run::FocusRadio(int radio, Finding& problem) {
     const std::size_t from = JournalCount();
     Click(Centre(EntryWindow(radio)));
     const std::string click = "entry" + std::to_string(radio) + " WM_LBUTTONDOWN";
@@ -231,19 +295,18 @@ Cause Run::FocusRadio(int radio, std::string& problem) {
                            [&](const std::string& entry) { return entry.starts_with(click); });
     }, kStepMilliseconds);
     if (!clicked) {
-        problem = "the click on radio " + std::to_string(radio + 1) +
-                  "'s entry window did not reach the logger";
+        problem = Said("The click on " + RadioName(radio) + "'s entry window did not reach the logger.");
         return Cause::Covered;
     }
     // Without a serial port the panel looks for the focused radio at each press; a press
-    // of RIT, which the logger takes without a change, makes it look.
+    // of RIT, which the logger takes without a change, makes it look. It looks before it
+    // posts, so once the press has reached the logger the title is what it will be.
     const std::size_t pressed = JournalCount();
     Click(Centre(GetDlgItem(panel_, kFirstButton + kQuietButton.index)));
-    problem = ExpectTitle(kRadioStatus[radio]);
-    if (!problem.empty()) return TitleCause();
-    // Waited for whole, so that the next step's journal begins after it.
     problem = ExpectEntries(pressed, PressEntries(kQuietButton));
-    return PressCause(pressed, Cause::Security);
+    if (!problem.said.empty()) return PressCause(pressed, Cause::Security);
+    problem = ExpectTitle(radio, kSettledMilliseconds);
+    return TitleCause();
 }
 
 void Run::CheckClicks() {
@@ -251,7 +314,7 @@ void Run::CheckClicks() {
     for (const ButtonStep& button : kClickedButtons) {
         const std::size_t from = JournalCount();
         Click(Centre(GetDlgItem(panel_, kFirstButton + button.index)));
-        const std::string problem = ExpectEntries(from, PressEntries(button));
+        const Finding problem = ExpectEntries(from, PressEntries(button));
         Record(std::string("A click on \"") + button.label + "\" reaches the logger as " +
                    button.command,
                problem, PressCause(from, Cause::Covered));
@@ -260,7 +323,8 @@ void Run::CheckClicks() {
         const bool inFront = WaitUntil([&] { return GetForegroundWindow() == loggerMain_; },
                                        kStepMilliseconds);
         Record("After a press the logger is in front again, ready for typing",
-               inFront ? "" : "\"" + WindowText(GetForegroundWindow()) + "\" is in front",
+               Said(inFront ? "" : "The window in front is " + Quoted(WindowText(GetForegroundWindow())) +
+                                       ", not the logger."),
                Cause::Foreground);
     }
 }
@@ -277,11 +341,12 @@ void Run::CheckHotkey() {
     // The logger in front sees the chord's own keys too.
     const std::vector<unsigned> keys = {VK_CONTROL, VK_MENU, VK_F11};
     PressChord({VK_CONTROL, VK_MENU, VK_F11});
-    const std::string problem = ExpectEntries(from, PressEntries(kHotkeyButton), keys);
-    if (problem.empty() || !hotkeyBox_) {
+    Finding problem = ExpectEntries(from, PressEntries(kHotkeyButton), keys);
+    if (problem.said.empty() || !hotkeyBox_) {
         Record(HotkeyStepName(), problem, PressCause(from, Cause::HeldChord, keys));
     } else {
-        Record(HotkeyStepName(), problem + "; Quillo said the chord is taken", Cause::HeldChord);
+        problem.said += " Quillo said at its start that another program holds the chord.";
+        Record(HotkeyStepName(), problem, Cause::HeldChord);
     }
 }
 
@@ -292,12 +357,21 @@ void Run::CheckScratchPad() {
         WaitUntil([&] { return WindowText(GetDlgItem(panel_, kPadEdit)) == kPadLine; }, kStepMilliseconds);
     const std::size_t from = JournalCount();
     if (typed) Click(Centre(GetDlgItem(panel_, kPadSend)));
-    const std::string problem =
+    Finding problem =
         typed ? ExpectEntries(from, TypedEntries(kPadLine))
-              : "scratch pad A holds \"" + WindowText(GetDlgItem(panel_, kPadEdit)) + "\"";
+              : Said("Scratch pad A holds " + Quoted(WindowText(GetDlgItem(panel_, kPadEdit))) +
+                     " after the check typed " + Quoted(kPadLine) + ".");
+    Cause cause = typed ? PressCause(from, Cause::Security) : Cause::Covered;
+    // Typing goes to the keyboard window of the focused radio's mode: a panel that does not
+    // see the focused radio does not know where to type.
+    if (!problem.said.empty() && WindowText(panel_) == kNoEntryWindow) {
+        problem.said += " The panel's title said \"No Entry Window\", so it did not know "
+                        "which radio's mode to type in.";
+        cause = Cause::Scaling;
+    }
     Record(std::string("A line typed in scratch pad A (\"") + kPadLine +
                "\") reaches the logger's CW keyboard window",
-           problem, typed ? PressCause(from, Cause::Security) : Cause::Covered);
+           problem, cause);
 }
 
 void Run::CheckConfiguration() {
@@ -314,15 +388,15 @@ void Run::CheckConfiguration() {
         dialog = FindWindowOf(panelId_, nullptr, kConfigurationTitle, Owned::Any);
         return dialog != nullptr;
     }, kStepMilliseconds);
-    std::string problem = opened ? "" : "no configuration dialog after a right click on the caption";
+    std::string problem = opened ? "" : "No configuration dialog opened after a right click on the panel's caption.";
     if (opened) {
         Click(Centre(GetDlgItem(dialog, IDCANCEL)));
         const bool closed = WaitUntil([&] { return !IsWindow(dialog); }, kStepMilliseconds);
-        if (!closed) problem = "the configuration dialog stayed open after Cancel";
-        else if (ReadFile(contest) != before) problem = "Cancel changed the contest file";
+        if (!closed) problem = "The configuration dialog stayed open after a click on Cancel.";
+        else if (ReadFile(contest) != before) problem = "Cancel changed the check's contest file.";
     }
     Record("The configuration dialog opens from the caption and Cancel leaves everything as it was",
-           problem, Cause::Covered);
+           Said(problem), Cause::Covered);
 }
 
 void Run::CheckPorts() {
@@ -338,9 +412,17 @@ void Run::CheckPorts() {
         [](const std::string& bytes) { return FrameProblem(bytes, kRadioStatus[0]).empty(); });
     // Waited for, so that nothing of it arrives after the step.
     if (read.opened) ExpectEntries(pressed, PressEntries(kQuietButton));
+    Finding problem;
+    if (!read.opened) {
+        problem = {read.error + ".", {read.detail}};
+    } else if (const std::string frame = FrameProblem(read.bytes, kRadioStatus[0]); !frame.empty()) {
+        problem = {(read.bytes.empty() ? "Nothing arrived on " : "Something other than radio 1's frequency arrived on ") +
+                       ports_.read + ".",
+                   {frame}};
+    }
     Record("Radio 1's frequency arrives on " + ports_.read + " as a CI-V frame (sent on " +
                ports_.send + ")",
-           read.opened ? FrameProblem(read.bytes, kRadioStatus[0]) : read.error, Cause::Ports);
+           problem, Cause::Ports);
 }
 
 void Run::Close() {
@@ -355,35 +437,61 @@ void Run::CheckOperatorFiles(const FolderFiles& before) {
     for (const std::string& change : Changes(before, ReadIniFiles(home_))) {
         problem += (problem.empty() ? "" : "; ") + change;
     }
-    Record("Your own settings and contest files beside Quillo.exe are unchanged", problem,
-           Cause::FilesTouched);
+    Record("Your own settings and contest files beside Quillo.exe are unchanged",
+           Said(problem.empty() ? "" : problem + "."), Cause::FilesTouched);
 }
 
 Outcome Run::Go() {
     const FolderFiles before = ReadIniFiles(home_);
-    if (!Prepare()) return {refusal_, {}};
-    if (StartLogger() && StartPanel()) {
-        for (void (Run::*step)() : {&Run::CheckTitleFollowsFocus, &Run::CheckClicks,
-                                    &Run::CheckHotkey, &Run::CheckScratchPad,
-                                    &Run::CheckConfiguration, &Run::CheckPorts}) {
+    if (!Prepare()) return {refusal_, {}, "", false};
+    struct Phase {
+        std::string what;
+        void (Run::*check)();
+    };
+    std::vector<Phase> phases = {
+        {"clicking the logger's entry windows at two places and watching the panel's title",
+         &Run::CheckTitleFollowsFocus},
+        {"clicking three of the panel's buttons", &Run::CheckClicks},
+        {std::string("pressing ") + kHotkeyChord, &Run::CheckHotkey},
+        {"typing in scratch pad A and sending it", &Run::CheckScratchPad},
+        {"opening the configuration dialog and cancelling it", &Run::CheckConfiguration},
+    };
+    if (!ports_.send.empty()) {
+        phases.push_back({"reading radio 1's frequency on " + ports_.read, &Run::CheckPorts});
+    }
+    // Starting the two programs, the phases, and the close with the files' comparison.
+    steps_ = static_cast<int>(phases.size()) + 3;
+    Step("starting the stand-in logger");
+    bool started = StartLogger();
+    if (started) {
+        Step("starting Quillo with the check's own settings");
+        started = StartPanel();
+    }
+    if (started) {
+        for (const Phase& phase : phases) {
+            Step(phase.what);
             CloseHotkeyBox();
-            (this->*step)();
+            (this->*phase.check)();
         }
+        Step("closing both and comparing your own files");
         Close();
+    } else {
+        Step("comparing your own files");
     }
     CheckOperatorFiles(before);
-    return {"", results_};
+    return {"", results_, loggerAwareness_, false};
 }
 
 }  // namespace
 
-Outcome RunChecks(const fs::path& home, const PortPair& ports) {
-    Outcome outcome;
-    {
-        Run run(home, ports);
-        outcome = run.Go();
+Outcome RunChecks(const fs::path& home, const PortPair& ports, const Progress& progress) {
+    try {
+        // The run's programs and folder go with it, however it ends.
+        Run run(home, ports, progress);
+        return run.Go();
+    } catch (const Stopped&) {
+        return {"", {}, "", true};
     }
-    return outcome;
 }
 
 }  // namespace quillo::check

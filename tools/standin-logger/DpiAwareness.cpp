@@ -18,6 +18,7 @@ using GetThreadContextFn = Context(WINAPI*)();
 using GetAwarenessFn = int(WINAPI*)(Context);
 using ContextsEqualFn = BOOL(WINAPI*)(Context, Context);
 using SetThreadContextFn = Context(WINAPI*)(Context);
+using GetWindowContextFn = Context(WINAPI*)(HWND);
 using SetProcessAwareFn = BOOL(WINAPI*)();
 using IsProcessAwareFn = BOOL(WINAPI*)();
 
@@ -59,16 +60,23 @@ std::string DpiAwarenessName() {
     return isAware != nullptr && isAware() ? "DPI-SYSTEM-AWARE" : "DPI-UNAWARE";
 }
 
-DisplayPixels::DisplayPixels() {
-    if (const auto set = User32<SetThreadContextFn>("SetThreadDpiAwarenessContext")) {
-        previous_ = set(kPerMonitorAwareV2);
-    }
+ThreadDpiContext::ThreadDpiContext(void* context) {
+    const auto set = User32<SetThreadContextFn>("SetThreadDpiAwarenessContext");
+    if (set != nullptr && context != nullptr) previous_ = set(context);
 }
 
-DisplayPixels::~DisplayPixels() {
+ThreadDpiContext::~ThreadDpiContext() {
     if (previous_ == nullptr) return;
     if (const auto set = User32<SetThreadContextFn>("SetThreadDpiAwarenessContext")) set(previous_);
 }
+
+DisplayPixels::DisplayPixels() : ThreadDpiContext(kPerMonitorAwareV2) {}
+
+PixelsOf::PixelsOf(HWND window)
+    : ThreadDpiContext([window]() -> void* {
+          const auto get = User32<GetWindowContextFn>("GetWindowDpiAwarenessContext");
+          return get != nullptr ? get(window) : nullptr;
+      }()) {}
 
 int ScreenDpi() {
     const HDC screen = GetDC(nullptr);

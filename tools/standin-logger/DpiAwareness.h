@@ -3,6 +3,8 @@
 // windows in the logger's own coordinates.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace standin {
@@ -17,19 +19,34 @@ void DeclareDpiAware();
 // "DPI-SYSTEM-AWARE", "DPI-PER-MONITOR-AWARE" or "DPI-PER-MONITOR-AWARE-V2".
 std::string DpiAwarenessName();
 
-// For its lifetime the calling thread works in the display's own pixels (per-monitor DPI
-// aware, through SetThreadDpiAwarenessContext), whatever the process's awareness: a window's
-// rectangle and the screen's pixels then meet. Where user32 lacks it, nothing changes (no
-// such system scales programs).
-class DisplayPixels {
+// For its lifetime the calling thread has the DPI awareness of `context` (through
+// SetThreadDpiAwarenessContext), whatever the process's. Where user32 lacks it, nothing
+// changes (no such system scales programs).
+class ThreadDpiContext {
 public:
-    DisplayPixels();
-    ~DisplayPixels();
-    DisplayPixels(const DisplayPixels&) = delete;
-    DisplayPixels& operator=(const DisplayPixels&) = delete;
+    ~ThreadDpiContext();
+    ThreadDpiContext(const ThreadDpiContext&) = delete;
+    ThreadDpiContext& operator=(const ThreadDpiContext&) = delete;
+
+protected:
+    explicit ThreadDpiContext(void* context);
 
 private:
     void* previous_ = nullptr;
+};
+
+// The display's own pixels (per-monitor DPI aware): a window's rectangle and the screen's
+// pixels then meet.
+class DisplayPixels : public ThreadDpiContext {
+public:
+    DisplayPixels();
+};
+
+// The window's own pixels, as its program sees them: one of them is one and a half of the
+// display's for a program that is not DPI aware at 150 %.
+class PixelsOf : public ThreadDpiContext {
+public:
+    explicit PixelsOf(HWND window);
 };
 
 // The screen's dots per inch as this program sees them (96 for a program that is not DPI

@@ -14,6 +14,7 @@
 #include "tools/standin-logger/Options.h"
 #include "tools/standin-logger/RttyWindows.h"
 #include "tools/standin-logger/StandIn.h"
+#include "tools/standin-logger/StartedByCheck.h"
 #include "tools/standin-logger/TuningWindows.h"
 #include "tools/standin-logger/Watch.h"
 #include "tools/standin-logger/WritelogIni.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kCannotStart = 3;
+constexpr int kNotStartedByCheck = 4;
 
 // Started from a shell (Wine, a console) the text goes to its output; else a box says it.
 void Say(DWORD stream, const std::string& text) {
@@ -74,6 +76,12 @@ int Run(HINSTANCE instance, const standin::Options& options) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // Before anything else, whatever the command line holds: no window, no journal.
+    if (!standin::StartedByCheck()) {
+        MessageBoxA(nullptr, standin::kNotAloneText, standin::kNotAloneTitle,
+                    MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+        return kNotStartedByCheck;
+    }
     const std::vector<std::string> args(__argv + (__argc > 0 ? 1 : 0), __argv + __argc);
     const standin::ParsedOptions parsed = standin::ParseOptions(args);
     if (!parsed.error.empty()) {

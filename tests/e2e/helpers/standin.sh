@@ -7,9 +7,11 @@
 logger_title='contest.wl - WriteLog'
 
 # start_logger FOLDER OPTION...: the stand-in logger in FOLDER with these options, its
-# journal FOLDER/journal.txt; returns once it has made all its windows.
+# journal FOLDER/journal.txt, and the word it runs by in its environment; returns once it
+# has made all its windows.
 start_logger() {
   local folder=$1
+  local E2E_PROGRAM_ENV=("${E2E_PROGRAM_ENV[@]}" "$QUILLO_STANDIN_ENV")
   shift
   # A journal of an earlier start already says READY.
   rm -f "$folder/journal.txt"

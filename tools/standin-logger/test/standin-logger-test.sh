@@ -37,7 +37,7 @@ scenario() {
   local name=$1 dir status=0
   shift
   dir=$(mktemp -d "$run/scenario.XXXX")
-  (cd "$dir" && exec wine "$logger" "$@") >"$dir/logger.log" 2>&1 &
+  (cd "$dir" && exec env "$QUILLO_STANDIN_ENV" wine "$logger" "$@") >"$dir/logger.log" 2>&1 &
   pid=$!
   if ! (cd "$dir" && exec timeout 300 wine "$checker" "$@") >"$dir/check.log" 2>&1; then
     fail "$name:"
@@ -59,7 +59,8 @@ refused() {
   local code=$1 text=$2 status=0
   shift 2
   # Output to a file, not a pipe: Wine's helper processes may hold a pipe open.
-  (cd "$run" && exec timeout 60 wine "$logger" "$@") >"$run/refused.log" 2>&1 || status=$?
+  (cd "$run" && exec timeout 60 env "$QUILLO_STANDIN_ENV" wine "$logger" "$@") \
+    >"$run/refused.log" 2>&1 || status=$?
   if [ "$status" -ne "$code" ] || ! grep -qF -- "$text" "$run/refused.log"; then
     fail "'$*' ended with $status (expected $code) saying: $(head -n 1 "$run/refused.log")"
   fi
