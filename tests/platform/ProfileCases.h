@@ -443,7 +443,7 @@ inline std::vector<Case> All() {
         // Reasoned from the reads of single keys: a section is found as they find it.
         {"SectionFoundAsKeysAre",
          "k=before\r\n[S]\r\nk=1\r\n[T]\r\nk=t\r\n[s]\r\nk=2\r\n"s,
-         {ReadSectionLines(" s ", 100, "k=1\0"s, 4),
+         {ReadSectionLines("s", 100, "k=1\0"s, 4),
           ReadNames(100, "S\0T\0s\0"s, 6)},
          ""},
         // Reasoned: a section's lines as they stand, comments too.

@@ -103,7 +103,8 @@ TEST_P(StartupFilesDiff, WholeSectionsGiveKernel32sBytesOfOneKeyAtATime) {
         ExpectSame(own.outcome, oneByOne.outcome, "the project's rules against kernel32");
     } else if (!(own.outcome == oneByOne.outcome)) {
         std::cout << "  known Wine difference (" << GetParam().wineDiffers << "): "
-                  << FirstDifference(oneByOne.outcome.settings, own.outcome.settings) << "\n";
+                  << FirstDifference(oneByOne.outcome.settings, own.outcome.settings) << " "
+                  << FirstDifference(oneByOne.outcome.contest, own.outcome.contest) << "\n";
     }
 }
 
