@@ -13,7 +13,7 @@ namespace quillo {
 namespace {
 
 using startup_cases::CallCount;
-using startup_cases::MemoryProfiles;
+using profile::MemoryProfiles;
 
 constexpr char kFile[] = "C:\\Quillo\\Quillo.ini";
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/ProfileFiles.h"
-#include "platform/sim/ProfileFormat.h"
+#include "platform/sim/MemoryProfiles.h"
 #include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
 #include "store/Hotkeys.h"
@@ -106,42 +106,7 @@ private:
     ProfileFiles& profiles_;
 };
 
-// The profile functions over files in memory, by the project's own rules.
-class MemoryProfiles final : public ProfileFiles {
-public:
-    std::uint32_t GetPrivateProfileStringA(const std::string& section, const std::string& key,
-                                           const std::string& defaultValue, char* buffer,
-                                           std::uint32_t size, const std::string& path) override {
-        return profile::ReadString(File(path), section, key, defaultValue, buffer, size);
-    }
-    std::uint32_t GetPrivateProfileIntA(const std::string& section, const std::string& key,
-                                        int defaultValue, const std::string& path) override {
-        return profile::ReadInt(File(path), section, key, defaultValue);
-    }
-    bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
-                                    const std::string& value, const std::string& path) override {
-        files[path] = profile::WriteString(File(path), section, key, value);
-        return true;
-    }
-    std::uint32_t GetPrivateProfileSectionA(const std::string& section, char* buffer,
-                                            std::uint32_t size, const std::string& path) override {
-        return profile::ReadSection(File(path), section, buffer, size);
-    }
-    std::uint32_t GetPrivateProfileSectionNamesA(char* buffer, std::uint32_t size,
-                                                 const std::string& path) override {
-        return profile::ReadSectionNames(File(path), buffer, size);
-    }
-    bool WritePrivateProfileSectionA(const std::string& section, const std::string& lines,
-                                     const std::string& path) override {
-        files[path] = profile::WriteSection(File(path), section, lines);
-        return true;
-    }
-    std::optional<std::string> File(const std::string& path) const {
-        const auto found = files.find(path);
-        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    std::map<std::string, std::string> files;
-};
+using profile::MemoryProfiles;
 
 // Everything start-up reads, and the configuration dialog's readers beside it.
 struct Reads {
