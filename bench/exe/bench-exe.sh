@@ -113,9 +113,10 @@ count_start "$E2E_OUT/bare" bare-dialog.exe "$E2E_OUT/bare-trace.log"
 # counts LOG: "profile-calls settings-file-opens all-file-opens". Every profile call opens
 # its file once to read it (Wine's PROFILE_Open), and a write once more to save it.
 counts() {
-  echo "$(grep -c 'trace:profile:PROFILE_Open path' "$1" || true)" \
-       "$(grep 'trace:file:NtCreateFile ' "$1" | grep -ci 'quillo\.ini' || true)" \
-       "$(grep -c 'trace:file:NtCreateFile ' "$1" || true)"
+  # -a: a trace holds bytes that are not text.
+  echo "$(grep -ac 'trace:profile:PROFILE_Open path' "$1" || true)" \
+       "$(grep -a 'trace:file:NtCreateFile ' "$1" | grep -ci 'quillo\.ini' || true)" \
+       "$(grep -ac 'trace:file:NtCreateFile ' "$1" || true)"
 }
 
 strip_size() {
