@@ -233,13 +233,14 @@ inline std::vector<Case> All() {
         {"TrimmedAndQuotedValues",
          last + buttons + locations + "[Command Map]\r\nmenu00=\"57600|File/New\"\r\n" +
              "menu01='57601|Open'\r\nmenu02=\"\"\r\nmenu03=\"  \"\r\nmenu04=\"123|Half\r\n" +
-             "menu05=  174|Spaced  \r\nmenu06=\"" + std::string(126, 'q') + "\"\r\n" +
-             "menu07=\"" + std::string(127, 'r') + "\"\r\nmacro00=\"1|Next Entry Window'\r\n",
-         false, std::nullopt, wineRewrites},
+             "menu05=  174|Spaced  \r\nmenu06=\"6|" + std::string(124, 'q') + "\"\r\n" +
+             "menu07=\"7|" + std::string(125, 'r') + "\"\r\nmacro00=\"1|Next Entry Window'\r\n",
+         false, std::nullopt,
+         wineRewrites + "; Wine cuts a quoted value that fills the buffer one character short"},
         {"OverlongLines",
          last + "[Button Map]\r\nButton00=" + std::string(200, 'b') + "|Long\r\n" + locations +
-             "[Command Map]\r\nmenu00=" + longLine + "\r\nmenu01=" + std::string(127, 'c') +
-             "\r\nmenu02=" + std::string(126, 'd') + "\r\nfnkey00=" + std::string(1023, 'e') +
+             "[Command Map]\r\nmenu00=" + longLine + "\r\nmenu01=1|" + std::string(125, 'c') +
+             "\r\nmenu02=2|" + std::string(124, 'd') + "\r\nfnkey00=" + std::string(1023, 'e') +
              "\r\n",
          false, std::nullopt, ""},
         {"SectionLongerThanOneRead", overlong, false, std::nullopt, ""},

@@ -96,15 +96,14 @@ TEST_P(StartupFilesDiff, WholeSectionsGiveKernel32sBytesOfOneKeyAtATime) {
 
     const StartUpRun own = OverOwnRules(false);
     ExpectSame(own.outcome, OverOwnRules(true).outcome, "the project's rules, both ways");
-    EXPECT_EQ(ReadsDifference(own.outcome.reads, oneByOne.outcome.reads), "")
-        << "the project's rules against kernel32";
     const bool knownDifference = UnderWine() && !GetParam().wineDiffers.empty();
     if (!knownDifference) {
         ExpectSame(own.outcome, oneByOne.outcome, "the project's rules against kernel32");
     } else if (!(own.outcome == oneByOne.outcome)) {
         std::cout << "  known Wine difference (" << GetParam().wineDiffers << "): "
                   << FirstDifference(oneByOne.outcome.settings, own.outcome.settings) << " "
-                  << FirstDifference(oneByOne.outcome.contest, own.outcome.contest) << "\n";
+                  << FirstDifference(oneByOne.outcome.contest, own.outcome.contest) << " "
+                  << ReadsDifference(oneByOne.outcome.reads, own.outcome.reads) << "\n";
     }
 }
 
