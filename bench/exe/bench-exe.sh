@@ -10,7 +10,7 @@
 # start and the panel's own floor once each, in an order that turns by one each round, so
 # that the machine's changing load falls on all alike. Times are given as medians, and
 # each start as the median of its ratios to the bare dialog of the same round, with the
-# lowest and highest of those ratios. The load average before and after says how busy the
+# lowest and highest of those ratios, and to the panel's floor of the same round. The load average before and after says how busy the
 # machine was. Then one more first and later start each under Wine's trace count the
 # profile calls (each one opening the file) and the file opens of the process: the
 # settings file's and all. Not a test: timings vary with the machine.
@@ -151,6 +151,12 @@ report() {
   start_row "first start to a shown window" '$4' '$4 / $2'
   start_row "later start to a shown window" '$6' '$6 / $2'
   start_row "the panel with no profile cost" '$8' '$8 / $2'
+  # What the profile files still cost: each start over the panel's floor in its round.
+  local first_over later_over
+  read -r first_over _ _ <<<"$(summary '$4 / $8')"
+  read -r later_over _ _ <<<"$(summary '$6 / $8')"
+  printf '%-44s %21s %8.2f\n' "first start over the panel's floor" "" "$first_over"
+  printf '%-44s %21s %8.2f\n' "later start over the panel's floor" "" "$later_over"
   read -r bare_rss _ _ <<<"$(summary '$3')"
   read -r first_rss _ _ <<<"$(summary '$5')"
   read -r later_rss _ _ <<<"$(summary '$7')"
