@@ -10,10 +10,11 @@
 # start and the panel's own floor once each, in an order that turns by one each round, so
 # that the machine's changing load falls on all alike. Times are given as medians, and
 # each start as the median of its ratios to the bare dialog of the same round, with the
-# lowest and highest of those ratios, and to the panel's floor of the same round. The load average before and after says how busy the
-# machine was. Then one more first and later start each under Wine's trace count the
-# profile calls (each one opening the file) and the file opens of the process: the
-# settings file's and all. Not a test: timings vary with the machine.
+# lowest and highest of those ratios, and to the panel's floor of the same round. The load
+# average before and after says how busy the machine was. Then one more first and later
+# start each under Wine's trace count the profile calls (each one opening the file) and
+# the file opens of the process: the settings file's and all. Not a test: timings vary
+# with the machine.
 #
 # QUILLO_BENCH_EXE names another Quillo.exe to measure in its place (say an older build's,
 # copied aside), against the same floors. QUILLO_E2E_DPI=144 measures on a display scaled

@@ -204,7 +204,8 @@ std::uint32_t ReadSection(const std::optional<std::string>& file, std::string_vi
     if (file) {
         const std::string_view text = *file;
         const Location location = Find(text, TrimSpaces(CString(section)), std::nullopt);
-        for (std::size_t at = location.header.next; location.sectionFound && at < location.sectionEnd;) {
+        const std::size_t end = location.sectionFound ? location.sectionEnd : 0;
+        for (std::size_t at = location.header.next; at < end;) {
             const Line line = LineAt(text, at);
             at = line.next;
             const ParsedLine parsed = ParseLine(TextOf(text, line));

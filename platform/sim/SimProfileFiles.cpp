@@ -45,7 +45,8 @@ std::uint32_t SimProfileFiles::GetPrivateProfileSectionNamesA(char* buffer, std:
 bool SimProfileFiles::WritePrivateProfileSectionA(const std::string& section,
                                                   const std::string& lines,
                                                   const std::string& path) {
-    const bool written = files_.Write(path, profile::WriteSection(files_.Read(path), section, lines));
+    const bool written =
+        files_.Write(path, profile::WriteSection(files_.Read(path), section, lines));
     // The first line and how many follow; the file holds them all.
     const std::string first = lines.substr(0, lines.find('\0'));
     const auto more = std::count(lines.begin(), lines.end(), '\0') - 1;

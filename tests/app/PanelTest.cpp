@@ -78,7 +78,8 @@ TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
         "send panel WM_SETICON 1 " + icon, "send panel WM_SETICON 0 " + icon,
         "zorder panel topmost",
         "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",
-        "profile write section C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg and 7 more",
+        "profile write section C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg"
+        " and 7 more",
         "profile write section C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2 and 264 more",
         "menu insert 1 1002 Configuration", "create panel.1100 BUTTON F10 xchg",
         "create panel.1099 BUTTON Send", "zorder panel topmost", "zorder panel top",

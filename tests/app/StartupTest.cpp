@@ -63,26 +63,26 @@ std::vector<std::string> Seen(const sim::Journal& journal) {
 // Start-up as it ran with a profile call a key (every section read refused) and as it
 // runs now: the same files, and the same panel.
 TEST(Startup, WholeSectionsGiveTheFilesAndPanelOfOneKeyAtATime) {
+    using startup_cases::FirstDifference;
     for (const startup_cases::Case& tested : startup_cases::All()) {
         SCOPED_TRACE(tested.name);
-        const std::string contestPath = tested.ownContestFile ? "D:\\Contests\\wpx.ini" : kSettings;
+        const std::string contest = tested.ownContestFile ? "D:\\Contests\\wpx.ini" : kSettings;
         sim::SimDesktop now;
         sim::SimDesktop before;
         for (sim::SimDesktop* desk : {&now, &before}) {
             desk->files.AddFolder("D:\\Contests");
-            if (tested.settings) {
-                desk->files.PutFile(kSettings, *startup_cases::WithPaths(tested.settings, kSettings, contestPath));
+            if (const auto settings = startup_cases::WithPaths(tested.settings, kSettings, contest)) {
+                desk->files.PutFile(kSettings, *settings);
             }
-            if (tested.contest) desk->files.PutFile(contestPath, *tested.contest);
+            if (tested.contest) desk->files.PutFile(contest, *tested.contest);
         }
         RunQuillo(now.platform());
         startup_cases::KeyByKey keyByKey(before.profiles);
-        Platform oneKeyAtATime = before.platform();
-        RunQuillo(Platform{oneKeyAtATime.windows, oneKeyAtATime.graphics, keyByKey,
-                           oneKeyAtATime.system, oneKeyAtATime.clipboard, oneKeyAtATime.serial,
-                           oneKeyAtATime.dialogs, oneKeyAtATime.dialogHost});
-        EXPECT_EQ(startup_cases::FirstDifference(now.files.Read(kSettings), before.files.Read(kSettings)), "");
-        EXPECT_EQ(startup_cases::FirstDifference(now.files.Read(contestPath), before.files.Read(contestPath)), "");
+        const Platform real = before.platform();
+        RunQuillo(Platform{real.windows, real.graphics, keyByKey, real.system, real.clipboard,
+                           real.serial, real.dialogs, real.dialogHost});
+        EXPECT_EQ(FirstDifference(now.files.Read(kSettings), before.files.Read(kSettings)), "");
+        EXPECT_EQ(FirstDifference(now.files.Read(contest), before.files.Read(contest)), "");
         EXPECT_EQ(Seen(now.journal), Seen(before.journal));
     }
 }

@@ -20,7 +20,9 @@ struct StartUpRun {
 StartUpRun StartUpOver(const Case& tested, bool oneKeyAtATime) {
     const std::string contestPath = tested.ownContestFile ? kContest : kSettings;
     MemoryProfiles memory;
-    if (tested.settings) memory.files[kSettings] = *WithPaths(tested.settings, kSettings, contestPath);
+    if (const auto settings = WithPaths(tested.settings, kSettings, contestPath)) {
+        memory.files[kSettings] = *settings;
+    }
     if (tested.contest) memory.files[contestPath] = *tested.contest;
     KeyByKey keyByKey(memory);
     CallCount counted(oneKeyAtATime ? static_cast<ProfileFiles&>(keyByKey) : memory);
