@@ -4,7 +4,6 @@
 #include "resources/ResourceIds.h"
 #include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
-#include "store/RememberingProfiles.h"
 
 namespace quillo {
 
@@ -19,10 +18,7 @@ bool CQuilloDlg::OnInitDialog() {
     settingsPath = paths.settingsPath;
     contestPath = paths.contestPath;
     SeedContestFile(Contest());
-    // Seeding reads or writes every built-in entry, so the tooltips' reading of the
-    // catalogue that follows finds most of it already known.
-    RememberingProfiles remembering(platform_.profiles);
-    const ProfileFile settings{remembering, settingsPath};
+    const ProfileFile settings{platform_.profiles, settingsPath};
     SeedCommandCatalogue(settings);
     const CommandCatalogue catalogue = ReadCommandCatalogue(settings);
     OpenPorts();

@@ -2,6 +2,7 @@
 
 #include "platform/Win32Constants.h"
 #include "store/ContestFile.h"
+#include "store/SectionReads.h"
 
 namespace quillo {
 namespace {
@@ -65,9 +66,13 @@ void OpenPorts(const Platform& platform, const ProfileFile& contest, WindowHandl
     platform.windows.KillTimer(panel, kPollTimerId);
     ClosePorts(platform, ports);
     bool anyOpen = false;
+    // The three names with one read of the section; the poll rate after any message below
+    // is read as it then stands.
+    SectionReads reads(platform.profiles);
+    const ProfileFile names{reads, contest.path};
     for (const PortKey& port : kPortKeys) {
-        const std::string name = contest.ReadString(kLocationsSection, port.key, "None",
-                                                    kPortNameBuffer);
+        const std::string name = names.ReadString(kLocationsSection, port.key, "None",
+                                                  kPortNameBuffer);
         const std::optional<std::string> path = SerialDevicePath(name);
         if (!path) continue;
         SerialHandle& handle = ports.*port.handle;

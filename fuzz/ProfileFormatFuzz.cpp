@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "platform/ProfileText.h"
 #include "platform/sim/ProfileFormat.h"
 
 namespace quillo::profile {
@@ -147,6 +148,22 @@ void CheckInserted(std::string_view before, std::string_view after) {
     for (std::size_t i = at; i < old.size(); ++i) Check(old[i] == now[i + added]);
 }
 
+// The section's lines, read at once, give the key as a read of that key alone gives it,
+// in a file without NUL bytes (a NUL ends a listed line early).
+void CheckSectionHoldsKey(const std::optional<std::string>& file, std::string_view section,
+                          std::string_view key) {
+    if (file && file->find('\0') != kNone) return;
+    // A list holds at most the file's bytes and a NUL after each line.
+    const std::uint32_t room = static_cast<std::uint32_t>((file ? file->size() : 0) + 16);
+    const std::unique_ptr<char[]> lines(new char[room]);
+    const std::uint32_t count = ReadSection(file, section, lines.get(), room);
+    Check(count + 1 < room && lines[count] == '\0');
+    const std::optional<std::string_view> line =
+        FindInSectionLines(std::string_view(lines.get(), count), key);
+    const std::string_view value = line ? ValueAsRead(*line) : DefaultAsRead("<default>");
+    Check(std::string(value) == Read(file, section, key, "<default>", room));
+}
+
 }  // namespace
 }  // namespace quillo::profile
 
@@ -158,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(input.file, input.section, input.key, "<default>", bufferSize);
     }
     ReadInt(input.file, input.section, input.key, -1);
+    CheckSectionHoldsKey(input.file, input.section, input.key);
 
     const std::string section = Holdable(input.section, "]");
     const std::string key = HoldableKey(input.key);

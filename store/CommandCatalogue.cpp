@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <optional>
 
+#include "store/MissingEntries.h"
 #include "store/Numbers.h"
+#include "store/SectionReads.h"
 
 namespace quillo {
 namespace {
 
-// Seeding checks presence through 1024 characters, the reader lists through 128.
-constexpr std::uint32_t kSeedBuffer = 1024;
+// The lists read each entry through 128 characters.
 constexpr std::uint32_t kEntryBuffer = 128;
 
 std::string CatalogueKey(const char* family, int number) {
@@ -60,14 +61,12 @@ std::optional<CatalogueEntry> ParseCatalogueValue(std::string_view value) {
 }
 
 void SeedCommandCatalogue(const ProfileFile& settings) {
-    for (const CatalogueSeed& seed : BuiltInCatalogue()) {
-        if (settings.ReadString(kCommandMapSection, seed.key, "", kSeedBuffer).empty()) {
-            settings.WriteString(kCommandMapSection, seed.key, seed.value);
-        }
-    }
+    WriteMissingEntries(settings, kCommandMapSection, BuiltInCatalogue());
 }
 
-CommandCatalogue ReadCommandCatalogue(const ProfileFile& settings) {
+CommandCatalogue ReadCommandCatalogue(const ProfileFile& file) {
+    SectionReads reads(file.profiles);
+    const ProfileFile settings{reads, file.path};
     CommandCatalogue catalogue;
     ReadRun(settings, kFunctionKeyFamily, 0, kNoUpperKey, catalogue.functionKeys);
     // The two-digit menu keys have gaps (75 and 76 never existed): a missing one is skipped.

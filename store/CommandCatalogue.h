@@ -14,16 +14,16 @@ namespace quillo {
 
 inline constexpr char kCommandMapSection[] = "Command Map";
 
-struct CatalogueSeed {
-    const char* key;
-    const char* value;  // code, bar, text
-};
+// An entry's value: code, bar, text.
+using CatalogueSeed = ProfileEntry;
 
 // The built-in entries in writing order: function keys, menu commands, macros.
 std::span<const CatalogueSeed> BuiltInCatalogue();
 
-// Writes every built-in entry that is missing or empty; entries present stay as the
-// user left them, and entries under other key numbers are never touched.
+// Writes every built-in entry that is missing or empty, in the catalogue's order; entries
+// present stay as the user left them, and entries under other key numbers are never
+// touched. One read of the section answers every check, and a settings file without
+// the section gets the whole catalogue with one write.
 void SeedCommandCatalogue(const ProfileFile& settings);
 
 struct CatalogueEntry {

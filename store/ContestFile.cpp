@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "platform/Win32Constants.h"
+#include "store/MissingEntries.h"
+#include "store/SectionReads.h"
 
 namespace quillo {
 namespace {
 
-struct Definition {
-    const char* key;
-    const char* value;
-};
-
 // What a first start gives the operator: the keys of a typical run station.
-constexpr Definition kDefaultButtons[] = {
+constexpr ProfileEntry kDefaultButtons[] = {
     {"Button00", "[F10]|F10 xchg"}, {"Button01", "[F11]|F11 cq"},
     {"Button02", "[F3]|F3 qrz"},    {"Button03", "<12>|Enter"},
     {"Button04", "[F2]|F2 call"},   {"Button05", "[F4]|F4 s&p"},
@@ -24,7 +21,7 @@ constexpr Definition kDefaultButtons[] = {
 
 // Start-up values, in writing order. "rightclick", "ontop" and "PollRate" are left to
 // their readers' defaults.
-constexpr Definition kLocationStartValues[] = {
+constexpr ProfileEntry kLocationStartValues[] = {
     {"width", "100"},         {"height", "50"},         {"rows", "2"},
     {"scratchpadA", "0"},     {"scratchpadB", "0"},     {"scratchpadC", "0"},
     {"xstart", "40"},         {"ystart", "40"},         {"Font Height", "13"},
@@ -73,20 +70,18 @@ ContestPaths ResolveContestPath(SystemServices& system, ProfileFiles& profiles) 
 }
 
 void SeedContestFile(const ProfileFile& contest) {
+    SectionReads reads(contest.profiles);
     // Keys 1 to 7 are overwritten too: a list whose first key is gone is started afresh.
-    if (contest.IsMissing(kButtonMapSection, "Button00")) {
-        for (const Definition& button : kDefaultButtons) {
-            contest.WriteString(kButtonMapSection, button.key, button.value);
-        }
+    if (ProfileFile{reads, contest.path}.IsMissing(kButtonMapSection, "Button00")) {
+        WriteEntries(contest, kButtonMapSection, kDefaultButtons,
+                     reads.HasSection(kButtonMapSection, contest.path));
     }
-    for (const Definition& location : kLocationStartValues) {
-        if (contest.IsMissing(kLocationsSection, location.key)) {
-            contest.WriteString(kLocationsSection, location.key, location.value);
-        }
-    }
+    WriteMissingEntries(contest, kLocationsSection, kLocationStartValues);
 }
 
-std::vector<std::string> ReadButtonMap(const ProfileFile& contest) {
+std::vector<std::string> ReadButtonMap(const ProfileFile& file) {
+    SectionReads reads(file.profiles);
+    const ProfileFile contest{reads, file.path};
     std::vector<std::string> definitions;
     while (definitions.size() < static_cast<std::size_t>(kMaxButtons)) {
         std::string value = contest.ReadString(
@@ -98,7 +93,9 @@ std::vector<std::string> ReadButtonMap(const ProfileFile& contest) {
     return definitions;
 }
 
-ContestSettings ReadContestSettings(const ProfileFile& contest, SettingsReader reader) {
+ContestSettings ReadContestSettings(const ProfileFile& file, SettingsReader reader) {
+    SectionReads reads(file.profiles);
+    const ProfileFile contest{reads, file.path};
     const bool layout = reader == SettingsReader::Layout;
     ContestSettings s;
     s.buttonWidth = contest.ReadInt(kLocationsSection, "width", 60);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "store/SectionReads.h"
+
 namespace quillo {
 namespace {
 
@@ -145,8 +147,10 @@ std::string FormatChord(const HotkeyChord& chord) {
     return text + KeyName(chord.virtualKey);
 }
 
-std::array<std::string, kMaxButtons> ReadHotkeyTexts(const ProfileFile& contest,
+std::array<std::string, kMaxButtons> ReadHotkeyTexts(const ProfileFile& file,
                                                      std::uint32_t count) {
+    SectionReads reads(file.profiles);
+    const ProfileFile contest{reads, file.path};
     std::array<std::string, kMaxButtons> texts;
     for (int i = 0; i < kMaxButtons && static_cast<std::uint32_t>(i) < count; ++i) {
         texts[static_cast<std::size_t>(i)] =

@@ -40,6 +40,15 @@ bool ProfileFile::WriteInt(const std::string& section, const std::string& key,
     return WriteString(section, key, std::to_string(value));
 }
 
+bool ProfileFile::WriteSection(const std::string& section,
+                               std::span<const ProfileEntry> entries) const {
+    std::string lines;
+    for (const ProfileEntry& entry : entries) {
+        lines.append(entry.key).append("=").append(entry.value).push_back('\0');
+    }
+    return profiles.WritePrivateProfileSectionA(section, lines, path);
+}
+
 bool ProfileFile::IsMissing(const std::string& section, const std::string& key) const {
     return ReadString(section, key, "", kPresenceBuffer).empty();
 }

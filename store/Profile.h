@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/ProfileFiles.h"
 
 namespace quillo {
+
+// A key and the value written to it.
+struct ProfileEntry {
+    const char* key;
+    const char* value;
+};
 
 // A profile file: the platform's profile functions and the file's path.
 struct ProfileFile {
@@ -25,6 +32,9 @@ struct ProfileFile {
     bool WriteString(const std::string& section, const std::string& key,
                      const std::string& value) const;
     bool WriteInt(const std::string& section, const std::string& key, int value) const;
+    // The entries as the section's lines, with one call; only for a section the file
+    // lacks altogether is that what writing them one by one gives (WriteEntries).
+    bool WriteSection(const std::string& section, std::span<const ProfileEntry> entries) const;
     // Every check for a missing key: a present but empty value counts as missing.
     bool IsMissing(const std::string& section, const std::string& key) const;
 };

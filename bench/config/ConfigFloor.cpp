@@ -1,6 +1,7 @@
 // config-floor: the floor for opening Quillo's configuration dialog. A bare dialog that,
 // asked with WM_SYSCOMMAND 1002 as the panel is, opens template 129 modally from the same
-// bytes, makes the profile reads of the contest file that the dialog's opening makes, fills
+// bytes, makes the profile reads of the contest file that the dialog's opening makes (one of
+// the "Locations" and one of the "Hotkeys" section, a key at a time of the buttons), fills
 // the same lists, creates the preview's font and paints as many preview cells; nothing
 // more. bench-config.sh times it beside Quillo.exe.
 // Usage: config-floor.exe CONTEST-FILE BUTTONS
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,22 +81,38 @@ std::string ReadText(const Host& host, const char* section, const std::string& k
     return value.data();
 }
 
+// A section's "key=value" lines with one read, as the dialog's readers make it: values by
+// key (plain code, no quotes or blanks to mind in the bench's own files).
+std::map<std::string, std::string> ReadSection(const Host& host, const char* section) {
+    std::vector<char> lines(32767, '\0');
+    const DWORD count = GetPrivateProfileSectionA(section, lines.data(),
+                                                  static_cast<DWORD>(lines.size()),
+                                                  host.contestPath.c_str());
+    std::map<std::string, std::string> values;
+    for (const char* line = lines.data(); line < lines.data() + count; line += strlen(line) + 1) {
+        const char* equals = strchr(line, '=');
+        if (equals != nullptr) values.emplace(std::string(line, equals), equals + 1);
+    }
+    return values;
+}
+
 void ReadContest(Opening& opening) {
     const Host& host = opening.host;
+    const std::map<std::string, std::string> locations = ReadSection(host, kLocationsSection);
     for (const LocationRead& read : kLocationReads) {
+        const auto stored = locations.find(read.key);
+        const bool there = stored != locations.end() && !stored->second.empty();
         if (read.buffer == 0) {
-            opening.numbers[read.key] = static_cast<int>(GetPrivateProfileIntA(
-                kLocationsSection, read.key, read.defaultNumber, host.contestPath.c_str()));
+            opening.numbers[read.key] =
+                there ? std::atoi(stored->second.c_str()) : read.defaultNumber;
         } else {
             opening.texts[read.key] =
-                ReadText(host, kLocationsSection, read.key, read.defaultText, read.buffer);
+                (there ? stored->second : std::string(read.defaultText)).substr(0, read.buffer - 1);
         }
     }
-    // Every chord first, then every definition, each through 128 characters. A cell's
+    // The chords with one read, then every definition through 128 characters. A cell's
     // label is its whole definition: text of about a label's length, with no parser here.
-    for (int i = 0; i < host.buttonCount; ++i) {
-        ReadText(host, kHotkeysSection, ButtonKey(i), "", kDefinitionBuffer);
-    }
+    ReadSection(host, kHotkeysSection);
     for (int i = 0; i < host.buttonCount; ++i) {
         opening.labels.push_back(ReadText(host, kButtonMapSection, ButtonKey(i), "", kDefinitionBuffer));
     }

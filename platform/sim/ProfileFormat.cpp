@@ -1,49 +1,17 @@
 // Windows' profile-file rules, as kernel32 applies them to an ANSI file: the file is read
-// byte by byte (no code-page conversion), and a write edits the bytes in place.
+// byte by byte (no code-page conversion), and a write edits the bytes in place. What a
+// line holds and what a read of it gives are platform/ProfileText.h's; this file finds
+// the lines and edits the bytes.
 #include "platform/sim/ProfileFormat.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "platform/ProfileText.h"
 
 namespace quillo::profile {
 namespace {
-
-// Every argument reaches kernel32 as a C string, so it ends at its first NUL.
-std::string_view CString(std::string_view s) {
-    return s.substr(0, s.find('\0'));
-}
-
-// Space, tab and vertical tab are the blanks that kernel32 trims around names and values
-// in the file; form feed and ^Z are kept as text.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// The section and key arguments lose leading and trailing spaces only: a tab in an
-// argument stays and then matches nothing.
-std::string_view TrimSpaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names match without regard to case. Only ASCII letters are folded: Windows folds letters
-// from 0x80 by the system's code page, and the program's own names are all ASCII.
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 // One line of the file: CR LF, LF and a lone CR all end a line (files from every editor
 // read alike), and the last line needs no line end.
@@ -67,50 +35,8 @@ Line LineAt(std::string_view text, std::size_t begin) {
     return line;
 }
 
-enum class LineKind { Blank, Section, Comment, Key, Other };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Blank;
-    std::string_view name;          // of the section or the key
-    std::size_t valueBegin = 0;     // offsets of the trimmed value in the file
-    std::size_t valueEnd = 0;
-};
-
-ParsedLine Parse(std::string_view text, const Line& line) {
-    const std::string_view raw = text.substr(line.begin, line.end - line.begin);
-    const std::string_view content = TrimBlanks(raw);
-    ParsedLine parsed;
-    if (content.empty()) return parsed;
-    if (content.front() == '[') {
-        // A header's name runs to the first ']' or, without one, to the line end; text
-        // after the ']' is ignored, and blanks inside the brackets are trimmed.
-        const std::string_view inside = content.substr(1);
-        parsed.kind = LineKind::Section;
-        parsed.name = TrimBlanks(inside.substr(0, inside.find(']')));
-        return parsed;
-    }
-    if (content.front() == ';') {
-        // Only a ';' that opens a line makes a comment; there are no inline comments.
-        parsed.kind = LineKind::Comment;
-        return parsed;
-    }
-    const std::size_t equals = raw.find('=');
-    if (equals == std::string_view::npos) {
-        // A line without '=' is no key: it is never found and never replaced.
-        parsed.kind = LineKind::Other;
-        return parsed;
-    }
-    parsed.kind = LineKind::Key;
-    parsed.name = TrimBlanks(raw.substr(0, equals));
-    // The value is everything after the first '=', blanks trimmed; a value may hold
-    // further '=' and ';'.
-    std::size_t begin = line.begin + equals + 1;
-    std::size_t end = line.end;
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    parsed.valueBegin = begin;
-    parsed.valueEnd = end;
-    return parsed;
+std::string_view TextOf(std::string_view text, const Line& line) {
+    return text.substr(line.begin, line.end - line.begin);
 }
 
 // Where a key stands in the file, or where a write would put it.
@@ -119,16 +45,20 @@ struct Location {
     bool keyFound = false;
     std::size_t valueBegin = 0;  // the key's value, when found
     std::size_t valueEnd = 0;
+    Line header;                 // the section's header, when found
     Line lastLine;               // the section's last key line, or its header
+    std::size_t sectionEnd = 0;  // where the section's last line ends, or the next header begins
 };
 
-Location Find(std::string_view text, std::string_view section, std::string_view key) {
+// The section's place, and the key's when a key is named.
+Location Find(std::string_view text, std::string_view section,
+              std::optional<std::string_view> key) {
     Location location;
     bool inSection = false;
     for (std::size_t at = 0; at < text.size();) {
         const Line line = LineAt(text, at);
         at = line.next;
-        const ParsedLine parsed = Parse(text, line);
+        const ParsedLine parsed = ParseLine(TextOf(text, line));
         if (parsed.kind == LineKind::Section) {
             // Only the first section of a name counts: a later one of the same name is
             // neither read nor written.
@@ -136,77 +66,66 @@ Location Find(std::string_view text, std::string_view section, std::string_view 
             inSection = SameName(parsed.name, section);
             if (inSection) {
                 location.sectionFound = true;
+                location.header = line;
                 location.lastLine = line;
             }
             continue;
         }
         // Keys before the first header belong to no section and are never found.
-        if (!inSection || parsed.kind != LineKind::Key) continue;
+        if (!inSection) continue;
+        location.sectionEnd = line.next;
+        if (parsed.kind != LineKind::Key) continue;
         location.lastLine = line;
-        if (SameName(parsed.name, key)) {
+        if (key && SameName(parsed.name, *key)) {
             // The first of duplicate keys wins.
             location.keyFound = true;
-            location.valueBegin = parsed.valueBegin;
-            location.valueEnd = parsed.valueEnd;
+            location.valueBegin = static_cast<std::size_t>(parsed.value.data() - text.data());
+            location.valueEnd = location.valueBegin + parsed.value.size();
             return location;
         }
+    }
+    if (location.sectionFound && location.sectionEnd == 0) {
+        location.sectionEnd = location.header.next;
     }
     return location;
 }
 
-// The value as a reader sees it.
-std::string_view StoredValue(std::string_view text, const Location& location) {
-    std::string_view value =
-        CString(text.substr(location.valueBegin, location.valueEnd - location.valueBegin));
-    // One pair of matching quotes around the whole value is dropped, so that a quoted
-    // value can keep blanks at its ends: "x", 'x', but not "x' or a lone ".
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    // kernel32 keeps a value's length in 16 bits: a value of 65536 characters or more
-    // reads as its length modulo 65536 (measured on Windows).
-    return value.substr(0, value.size() % 0x10000);
+// Where an added line goes after `line`, and the line end `line` first needs when it is
+// the file's last line without one.
+std::size_t AfterLine(const Line& line, std::string& added) {
+    if (line.next == line.end) added += "\r\n";
+    return line.next;
 }
 
-// The default loses trailing spaces (not tabs) and is otherwise copied as given, quotes
-// included.
-std::string_view DefaultValue(std::string_view defaultValue) {
-    std::string_view value = CString(defaultValue);
-    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-    return value;
+// A new section goes at the end of the file, after a line end that the last line may lack.
+void AppendSectionHeader(const std::string& text, std::string_view name, std::string& added) {
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') added += "\r\n";
+    added.append("[").append(name).append("]\r\n");
 }
 
-// GetPrivateProfileIntA parses with RtlCharToInteger in base 0: control characters and
-// spaces skipped, one sign, "0x" hex, "0o" octal, "0b" binary (lower-case prefixes only),
-// digits up to the first that does not fit, and 32-bit wrap-around; no digits give 0.
-std::uint32_t ParseInteger(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
+// What the list functions give: strings each followed by a NUL, and one more NUL after
+// the last. A list that does not fit is cut to size - 2 characters and ends with two
+// NULs, and the count is size - 2; a list that would fill the buffer exactly counts as
+// not fitting (Wine's conformance tests, run on Windows, show both for the names).
+std::uint32_t CopyList(const std::vector<std::string_view>& strings, char* buffer,
+                       std::uint32_t size) {
+    if (size == 0 || buffer == nullptr) return 0;
+    std::string list;
+    for (const std::string_view s : strings) list.append(s).push_back('\0');
+    if (list.size() + 1 < size) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        return static_cast<std::uint32_t>(list.size());
     }
-    std::uint32_t base = 10;
-    if (i + 1 < s.size() && s[i] == '0') {
-        const char prefix = s[i + 1];
-        if (prefix == 'x') base = 16;
-        if (prefix == 'o') base = 8;
-        if (prefix == 'b') base = 2;
-        if (base != 10) i += 2;
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
     }
-    std::uint32_t total = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        std::uint32_t digit = 36;
-        if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
-        if (c >= 'a' && c <= 'z') digit = static_cast<std::uint32_t>(c - 'a' + 10);
-        if (c >= 'A' && c <= 'Z') digit = static_cast<std::uint32_t>(c - 'A' + 10);
-        if (digit >= base) break;
-        total = total * base + digit;
-    }
-    return negative ? 0u - total : total;
+    const std::uint32_t count = size - 2;
+    std::memcpy(buffer, list.data(), count);
+    buffer[count] = '\0';
+    buffer[count + 1] = '\0';
+    return count;
 }
 
 }  // namespace
@@ -216,17 +135,17 @@ std::uint32_t ReadString(const std::optional<std::string>& file, std::string_vie
                          std::uint32_t size) {
     // A buffer of size 0 gets nothing, not even a NUL.
     if (size == 0 || buffer == nullptr) return 0;
-    std::string_view value = DefaultValue(defaultValue);
+    std::string_view value = DefaultAsRead(defaultValue);
     if (file) {
         const Location location =
             Find(*file, TrimSpaces(CString(section)), TrimSpaces(CString(key)));
-        if (location.keyFound) value = StoredValue(*file, location);
+        if (location.keyFound) {
+            value = ValueAsRead(std::string_view(*file).substr(
+                location.valueBegin, location.valueEnd - location.valueBegin));
+        }
     }
     // The value is cut to the buffer size minus one, leaving room for the NUL.
-    const std::size_t count = std::min<std::size_t>(value.size(), size - 1);
-    std::memcpy(buffer, value.data(), count);
-    buffer[count] = '\0';
-    return static_cast<std::uint32_t>(count);
+    return CopyRead(value, buffer, size);
 }
 
 std::uint32_t ReadInt(const std::optional<std::string>& file, std::string_view section,
@@ -236,9 +155,9 @@ std::uint32_t ReadInt(const std::optional<std::string>& file, std::string_view s
     const Location location =
         Find(*file, TrimSpaces(CString(section)), TrimSpaces(CString(key)));
     if (!location.keyFound) return fallback;
-    // A present but empty value also gives the default: the reader sees no characters.
-    const std::string_view value = StoredValue(*file, location);
-    return value.empty() ? fallback : ParseInteger(value);
+    return IntegerAsRead(ValueAsRead(std::string_view(*file).substr(
+                             location.valueBegin, location.valueEnd - location.valueBegin)),
+                         defaultValue);
 }
 
 std::string WriteString(const std::optional<std::string>& file, std::string_view section,
@@ -266,16 +185,87 @@ std::string WriteString(const std::optional<std::string>& file, std::string_view
     if (location.sectionFound) {
         // A new key goes right after the section's last key line (after the header when
         // the section has none), ahead of the blank lines and comments that follow it.
-        at = location.lastLine.next;
-        if (at == location.lastLine.end) added += "\r\n";
+        at = AfterLine(location.lastLine, added);
     } else {
-        // A new section goes at the end of the file.
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r') added += "\r\n";
-        added.append("[").append(sectionName).append("]\r\n");
+        AppendSectionHeader(text, sectionName, added);
     }
     added.append(keyName).append("=").append(newValue).append("\r\n");
     text.insert(at, added);
     return text;
+}
+
+// Reasoned from the documentation and from the reads of single keys: each line of the
+// section that is not blank, its blanks at both ends trimmed and cut at a NUL, comments
+// and lines without '=' among them (Wine's conformance tests, run on Windows, list a line
+// without '=' as it stands).
+std::uint32_t ReadSection(const std::optional<std::string>& file, std::string_view section,
+                          char* buffer, std::uint32_t size) {
+    std::vector<std::string_view> lines;
+    if (file) {
+        const std::string_view text = *file;
+        const Location location = Find(text, TrimSpaces(CString(section)), std::nullopt);
+        const std::size_t end = location.sectionFound ? location.sectionEnd : 0;
+        for (std::size_t at = location.header.next; at < end;) {
+            const Line line = LineAt(text, at);
+            at = line.next;
+            const ParsedLine parsed = ParseLine(TextOf(text, line));
+            if (parsed.kind == LineKind::Blank) continue;
+            const std::string_view shown = CString(TrimBlanks(TextOf(text, line)));
+            if (!shown.empty()) lines.push_back(shown);
+        }
+    }
+    return CopyList(lines, buffer, size);
+}
+
+std::uint32_t ReadSectionNames(const std::optional<std::string>& file, char* buffer,
+                               std::uint32_t size) {
+    std::vector<std::string_view> names;
+    if (file) {
+        const std::string_view text = *file;
+        for (std::size_t at = 0; at < text.size();) {
+            const Line line = LineAt(text, at);
+            at = line.next;
+            const ParsedLine parsed = ParseLine(TextOf(text, line));
+            // Every header in file order, duplicates too; an empty name would end the list.
+            const std::string_view name = CString(parsed.name);
+            if (parsed.kind == LineKind::Section && !name.empty()) names.push_back(name);
+        }
+    }
+    return CopyList(names, buffer, size);
+}
+
+// Reasoned from the documentation: each string of `lines` (up to the first empty one)
+// becomes a line as given. A section the file lacks goes at its end, as a key's write
+// would put it; in a section the file has, the lines replace its keys (and its lines
+// without '='), right after its header, and its comments and blank lines stay.
+std::string WriteSection(const std::optional<std::string>& file, std::string_view section,
+                         std::string_view lines) {
+    const std::string_view sectionName = TrimSpaces(CString(section));
+    std::string added;
+    for (std::size_t at = 0; at < lines.size() && lines[at] != '\0';) {
+        const std::string_view line = CString(lines.substr(at));
+        added.append(line).append("\r\n");
+        at += line.size() + 1;
+    }
+    std::string text = file.value_or(std::string());
+    const Location location = Find(text, sectionName, std::nullopt);
+    if (!location.sectionFound) {
+        std::string header;
+        AppendSectionHeader(text, sectionName, header);
+        return text + header + added;
+    }
+    std::string kept;
+    for (std::size_t at = location.header.next; at < location.sectionEnd;) {
+        const Line line = LineAt(text, at);
+        at = line.next;
+        const LineKind kind = ParseLine(TextOf(text, line)).kind;
+        if (kind == LineKind::Blank || kind == LineKind::Comment) {
+            kept.append(text, line.begin, line.next - line.begin);
+        }
+    }
+    std::string before = text.substr(0, location.header.next);
+    AfterLine(location.header, before);
+    return before + added + kept + text.substr(location.sectionEnd);
 }
 
 }  // namespace quillo::profile

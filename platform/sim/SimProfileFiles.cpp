@@ -1,5 +1,7 @@
 #include "platform/sim/SimProfileFiles.h"
 
+#include <algorithm>
+
 #include "platform/sim/ProfileFormat.h"
 
 namespace quillo::sim {
@@ -26,6 +28,31 @@ bool SimProfileFiles::WritePrivateProfileStringA(const std::string& section,
         files_.Write(path, profile::WriteString(files_.Read(path), section, key, value));
     journal_.Add(std::string(written ? "profile write " : "profile write failed ") + path +
                  " [" + section + "] " + key + "=" + value);
+    return written;
+}
+
+std::uint32_t SimProfileFiles::GetPrivateProfileSectionA(const std::string& section,
+                                                         char* buffer, std::uint32_t size,
+                                                         const std::string& path) {
+    return profile::ReadSection(files_.Read(path), section, buffer, size);
+}
+
+std::uint32_t SimProfileFiles::GetPrivateProfileSectionNamesA(char* buffer, std::uint32_t size,
+                                                              const std::string& path) {
+    return profile::ReadSectionNames(files_.Read(path), buffer, size);
+}
+
+bool SimProfileFiles::WritePrivateProfileSectionA(const std::string& section,
+                                                  const std::string& lines,
+                                                  const std::string& path) {
+    const bool written =
+        files_.Write(path, profile::WriteSection(files_.Read(path), section, lines));
+    // The first line and how many follow; the file holds them all.
+    const std::string first = lines.substr(0, lines.find('\0'));
+    const auto more = std::count(lines.begin(), lines.end(), '\0') - 1;
+    journal_.Add(std::string(written ? "profile write section " : "profile write section failed ") +
+                 path + " [" + section + "] " + first +
+                 (more > 0 ? " and " + std::to_string(more) + " more" : ""));
     return written;
 }
 

@@ -18,6 +18,12 @@ public:
                                         int defaultValue, const std::string& path) override;
     bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
                                     const std::string& value, const std::string& path) override;
+    std::uint32_t GetPrivateProfileSectionA(const std::string& section, char* buffer,
+                                            std::uint32_t size, const std::string& path) override;
+    std::uint32_t GetPrivateProfileSectionNamesA(char* buffer, std::uint32_t size,
+                                                 const std::string& path) override;
+    bool WritePrivateProfileSectionA(const std::string& section, const std::string& lines,
+                                     const std::string& path) override;
 
 private:
     SimFileSystem& files_;

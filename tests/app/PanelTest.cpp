@@ -68,8 +68,8 @@ TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
     const std::vector<std::string> steps = desk.journal.Texts(
         {"menu append", "send panel WM_SETICON", "zorder",
          "profile write C:\\Quillo\\Quillo.ini [Contests]",
-         "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00",
-         "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00", "menu insert 1 1002",
+         "profile write section C:\\Quillo\\Quillo.ini [Button Map]",
+         "profile write section C:\\Quillo\\Quillo.ini [Command Map]", "menu insert 1 1002",
          "create panel.1100", "create panel.1099", "move panel ", "invalidate panel",
          "update panel", "dialog end"});
     const std::string icon = std::to_string(panel.icon);
@@ -78,8 +78,9 @@ TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
         "send panel WM_SETICON 1 " + icon, "send panel WM_SETICON 0 " + icon,
         "zorder panel topmost",
         "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",
-        "profile write C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg",
-        "profile write C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2",
+        "profile write section C:\\Quillo\\Quillo.ini [Button Map] Button00=[F10]|F10 xchg"
+        " and 7 more",
+        "profile write section C:\\Quillo\\Quillo.ini [Command Map] fnkey00=73716|F2 and 264 more",
         "menu insert 1 1002 Configuration", "create panel.1100 BUTTON F10 xchg",
         "create panel.1099 BUTTON Send", "zorder panel topmost", "zorder panel top",
         "move panel 40 40 406 125 repaint", "invalidate panel erase", "update panel",

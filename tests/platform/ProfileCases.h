@@ -21,15 +21,15 @@ namespace quillo::profile::cases {
 using namespace std::string_literals;  // "..."s keeps the NULs inside a literal
 
 struct Step {
-    enum class Kind { Read, ReadInt, Write };
+    enum class Kind { Read, ReadInt, Write, ReadSection, ReadSectionNames, WriteSection };
     Kind kind = Kind::Read;
     std::string section;
     std::string key;
-    std::string text;            // Read: the default; Write: the value
-    std::uint32_t size = 0;      // Read: the buffer size
+    std::string text;            // Read: the default; Write: the value; WriteSection: the lines
+    std::uint32_t size = 0;      // Read, ReadSection, ReadSectionNames: the buffer size
     int intDefault = 0;          // ReadInt: the default
-    std::string expectedText;    // Read: the characters copied; Write: the file after
-    std::uint32_t expected = 0;  // Read: the count returned; ReadInt: the number returned
+    std::string expectedText;    // reads: the characters copied; writes: the file after
+    std::uint32_t expected = 0;  // reads: the count returned; ReadInt: the number returned
 };
 
 struct Case {
@@ -113,12 +113,26 @@ inline Outcome RunProject(const Step& step, std::optional<std::string>& file) {
     case Step::Kind::Write:
         file = WriteString(file, step.section, step.key, step.text);
         return {0, *file, true};
+    case Step::Kind::ReadSection: {
+        std::vector<char> buffer = ReadBuffer(step.size);
+        const std::uint32_t count = ReadSection(file, step.section, buffer.data(), step.size);
+        return ReadOutcome(buffer, step.size, count);
+    }
+    case Step::Kind::ReadSectionNames: {
+        std::vector<char> buffer = ReadBuffer(step.size);
+        const std::uint32_t count = ReadSectionNames(file, buffer.data(), step.size);
+        return ReadOutcome(buffer, step.size, count);
+    }
+    case Step::Kind::WriteSection:
+        file = WriteSection(file, step.section, step.text);
+        return {0, *file, true};
     }
     return {};
 }
 
 inline std::string Describe(std::size_t index, const Step& step) {
-    static const char* const kinds[] = {"read", "read int", "write"};
+    static const char* const kinds[] = {"read",          "read int",      "write",
+                                        "read section",  "read names",    "write section"};
     return "step " + std::to_string(index) + ": " + kinds[static_cast<int>(step.kind)] +
            " [" + Shown(step.section) + "] " + Shown(step.key);
 }
@@ -142,6 +156,21 @@ inline Step ReadInt(std::string section, std::string key, int defaultValue,
 inline Step Write(std::string section, std::string key, std::string value,
                   std::string fileAfter) {
     return {Step::Kind::Write, std::move(section), std::move(key), std::move(value), 0, 0,
+            std::move(fileAfter), 0};
+}
+
+// A list's characters up to its last NUL (each string followed by a NUL, "..."s literals).
+inline Step ReadSectionLines(std::string section, std::uint32_t size, std::string lines,
+                             std::uint32_t count) {
+    return {Step::Kind::ReadSection, std::move(section), {}, {}, size, 0, std::move(lines), count};
+}
+
+inline Step ReadNames(std::uint32_t size, std::string names, std::uint32_t count) {
+    return {Step::Kind::ReadSectionNames, {}, {}, {}, size, 0, std::move(names), count};
+}
+
+inline Step WriteSectionLines(std::string section, std::string lines, std::string fileAfter) {
+    return {Step::Kind::WriteSection, std::move(section), {}, std::move(lines), 0, 0,
             std::move(fileAfter), 0};
 }
 
@@ -390,6 +419,50 @@ inline std::vector<Case> All() {
          {Read("S", "k", "none", "none"), Read("T", "j", "none", "w")},
          "Wine takes a UTF-8 byte-order mark for an encoding; Windows reads it as text of "
          "the first line"},
+
+        // Whole sections. Wine's conformance tests, run on Windows, give these results.
+        {"SectionLines",
+         "[section1]\r\nname1=val1\r\nname2=\r\nname3\r\nname4=val4\r\n[section2]\r\n"
+         "[section3]\r\n=val5\r\n"s,
+         {ReadSectionLines("section1", 100, "name1=val1\0name2=\0name3\0name4=val4\0"s, 35),
+          ReadSectionLines("SECTION1", 24, "name1=val1\0name2=\0name"s, 22),
+          ReadSectionLines("section2", 100, "", 0),
+          ReadSectionLines("section3", 100, "=val5\0"s, 6),
+          ReadSectionLines("section4", 100, "", 0)},
+         ""},
+        {"SectionNames",
+         "[section1]\r\n[section2]\r\n[section3]\r\n"s,
+         {ReadNames(29, "section1\0section2\0section3\0"s, 27),
+          ReadNames(28, "section1\0section2\0section3"s, 26),
+          ReadNames(27, "section1\0section2\0section"s, 25)},
+         ""},
+        {"SectionNamesOfMissingFile",
+         std::nullopt,
+         {ReadNames(10, "", 0), ReadSectionLines("S", 10, "", 0)},
+         ""},
+        // Reasoned from the reads of single keys: a section is found as they find it.
+        {"SectionFoundAsKeysAre",
+         "k=before\r\n[S]\r\nk=1\r\n[T]\r\nk=t\r\n[s]\r\nk=2\r\n"s,
+         {ReadSectionLines("s", 100, "k=1\0"s, 4),
+          ReadNames(100, "S\0T\0s\0"s, 6)},
+         ""},
+        // Reasoned: a section's lines as they stand, comments too.
+        {"SectionLinesAsTheyStand",
+         "[S]\r\n  k = v  \r\n; note\r\n\r\nq=\"x\"\r\n"s,
+         {ReadSectionLines("S", 100, "k = v\0; note\0q=\"x\"\0"s, 19)},
+         "Wine lists a key as name=value without the blanks around '=', and no comments"},
+        // Reasoned from the documentation, here and in the next case: lines written as
+        // given, a new section where a key's write would put it.
+        {"SectionWrittenWhole",
+         "[A]\r\na=1"s,
+         {WriteSectionLines("B", "b=2\0c=3\0"s, "[A]\r\na=1\r\n[B]\r\nb=2\r\nc=3\r\n"),
+          ReadSectionLines("b", 100, "b=2\0c=3\0"s, 8), Read("B", "c", "none", "3"),
+          Write("B", "d", "4", "[A]\r\na=1\r\n[B]\r\nb=2\r\nc=3\r\nd=4\r\n")},
+         ""},
+        {"SectionWrittenOverItsKeys",
+         "[A]\r\na=1\r\n; note\r\nb=2\r\n[C]\r\nc=3\r\n"s,
+         {WriteSectionLines("a", "x=9\0"s, "[A]\r\nx=9\r\n; note\r\n[C]\r\nc=3\r\n")},
+         "Wine drops a section's comments with its keys"},
 
         // The program's own use: defaults written at start, buttons read back.
         {"StartUp",

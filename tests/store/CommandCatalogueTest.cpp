@@ -68,7 +68,13 @@ TEST(BuiltInCatalogue, EveryEntryIsTheOneTheListBesideTheTestsHolds) {
 
 TEST_F(CommandCatalogueTest, FreshFileReceivesEveryEntryOnceAndASecondStartWritesNothing) {
     SeedCommandCatalogue(settings);
-    EXPECT_EQ(desk.journal.Texts({"profile write"}).size(), BuiltInCatalogue().size());
+    // In the catalogue's order, with one write.
+    std::string lines = "[Command Map]\r\n";
+    for (const CatalogueSeed& seed : BuiltInCatalogue()) {
+        lines += std::string(seed.key) + "=" + seed.value + "\r\n";
+    }
+    EXPECT_EQ(desk.files.Read(kSettings), lines);
+    EXPECT_EQ(desk.journal.Texts({"profile write"}).size(), 1u);
     EXPECT_EQ(Get("fnkey00"), "73716|F2");
     EXPECT_EQ(Get("menu158"), "332879|Radio/This Window is Run (A) Radio");
     EXPECT_EQ(Get("macro78"), "79|Custom TU 3");

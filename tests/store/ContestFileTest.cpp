@@ -56,7 +56,24 @@ TEST_F(ContestFileTest, SettingsPathReplacesTheLastThreeCharactersWhateverTheyAr
 }
 
 TEST_F(ContestFileTest, SeedsEightButtonsAndTheLocationsInOrder) {
+    const std::string seeded =
+        "[Button Map]\r\nButton00=[F10]|F10 xchg\r\nButton01=[F11]|F11 cq\r\n"
+        "Button02=[F3]|F3 qrz\r\nButton03=<12>|Enter\r\nButton04=[F2]|F2 call\r\n"
+        "Button05=[F4]|F4 s&p\r\nButton06={32835}|RIT\r\nButton07={195}{101}|Map\r\n"
+        "[Locations]\r\nwidth=100\r\nheight=50\r\nrows=2\r\nscratchpadA=0\r\n"
+        "scratchpadB=0\r\nscratchpadC=0\r\nxstart=40\r\nystart=40\r\nFont Height=13\r\n"
+        "Font Weight=700\r\nFont Italic=0\r\nFont Underline=0\r\nFont Strikeout=0\r\n"
+        "Font Name=System\r\nPortA=None\r\nPortB=None\r\nPortAB=None\r\nReverseAB=0\r\n";
+    // A file without the sections gets each with one write.
     SeedContestFile(contest);
+    EXPECT_EQ(desk.files.Read(kContest), seeded);
+    EXPECT_EQ(ProfileWrites().size(), 2u);
+
+    // Sections that are there without keys get the same lines one key at a time.
+    desk.files.PutFile(kContest, "[Button Map]\r\n[Locations]\r\n");
+    desk.journal.Clear();
+    SeedContestFile(contest);
+    EXPECT_EQ(desk.files.Read(kContest), seeded);
     const std::string p = std::string("profile write ") + kContest + " ";
     EXPECT_EQ(ProfileWrites(), (std::vector<std::string>{
         p + "[Button Map] Button00=[F10]|F10 xchg", p + "[Button Map] Button01=[F11]|F11 cq",

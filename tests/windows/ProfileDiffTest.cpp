@@ -40,6 +40,23 @@ Outcome RunKernel32(const Step& step, const std::string& path) {
                                                         step.text.c_str(), path.c_str());
         return {0, FileBytes(path), written != FALSE};
     }
+    case Step::Kind::ReadSection: {
+        std::vector<char> buffer = cases::ReadBuffer(step.size);
+        const DWORD count = GetPrivateProfileSectionA(step.section.c_str(), buffer.data(),
+                                                      step.size, path.c_str());
+        return cases::ReadOutcome(buffer, step.size, count);
+    }
+    case Step::Kind::ReadSectionNames: {
+        std::vector<char> buffer = cases::ReadBuffer(step.size);
+        const DWORD count = GetPrivateProfileSectionNamesA(buffer.data(), step.size, path.c_str());
+        return cases::ReadOutcome(buffer, step.size, count);
+    }
+    case Step::Kind::WriteSection: {
+        // The lines' own NULs, and c_str()'s after them to end the list.
+        const BOOL written = WritePrivateProfileSectionA(step.section.c_str(), step.text.c_str(),
+                                                         path.c_str());
+        return {0, FileBytes(path), written != FALSE};
+    }
     }
     return {};
 }
