@@ -1,5 +1,5 @@
 // Any status text to a CI-V frame: a frame comes only from a text whose frequency field is
-// all digits, and between its fixed bytes it carries that field's last seven digits in
+// all digits and below 10 GHz, and between its fixed bytes it carries that frequency in
 // kilohertz, one decimal digit to a nibble.
 #include <algorithm>
 #include <cstddef>
@@ -45,17 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<quillo::CivFrame> frame = quillo::BuildCivFrame(status);
     const std::string_view field = FrequencyField(status);
     const bool digits = !field.empty() && std::all_of(field.begin(), field.end(), IsDigit);
-    Check(frame.has_value() == digits);
+    const std::string_view significant =
+        field.substr(std::min(field.find_first_not_of('0'), field.size()));
+    Check(frame.has_value() == (digits && significant.size() <= 7));
     if (!frame) return 0;
 
     const quillo::CivFrame& f = *frame;
     Check(f[0] == 0xFE && f[1] == 0xFE && f[2] == 0x00 && f[3] == 0x56 && f[4] == 0x00 &&
           f[10] == 0xFD);
-    // Digits beyond the seventh (gigahertz and up) are not sent.
-    const std::string_view sent =
-        field.substr(field.size() - std::min<std::size_t>(field.size(), 7));
     std::uint64_t kilohertz = 0;
-    for (const char c : sent) kilohertz = kilohertz * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : significant) kilohertz = kilohertz * 10 + static_cast<unsigned>(c - '0');
     Check(FrameHertz(f) == kilohertz * 1000);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 // hamlib's own BCD decoder, an independent reading of the frequency bytes.
@@ -25,14 +26,32 @@ TEST(BuildCivFrame, GivesTheIcomFrequencyReport) {
 }
 
 TEST(BuildCivFrame, EveryLengthOfFrequencyDecodesBackToItself) {
-    const std::string digits = "12345678";
+    const std::string digits = "1234567";
     for (std::size_t length = 1; length <= digits.size(); ++length) {
         const std::string khz = digits.substr(digits.size() - length);
         const auto frame = BuildCivFrame(khz + " CW");
         ASSERT_TRUE(frame.has_value()) << khz;
-        // Digits beyond the gigahertz one are not sent.
-        const unsigned long long sent = std::stoull(khz) % 10000000ULL;
-        EXPECT_EQ(from_bcd(frame->data() + 5, 10), sent * 1000) << khz;
+        EXPECT_EQ(from_bcd(frame->data() + 5, 10), std::stoull(khz) * 1000) << khz;
+    }
+}
+
+TEST(BuildCivFrame, OnlyAFrequencyTheFrameCanHoldIsSent) {
+    struct Case {
+        const char* status;
+        std::optional<unsigned long long> hertz;  // none: no frame
+    };
+    const Case cases[] = {
+        {"9999999 CW", 9'999'999'000ULL},  // the highest the five bytes hold
+        {"10368000 CW", std::nullopt},      // 10 GHz band: would go out as 368 MHz
+        {"24048000 USB", std::nullopt},
+        {"123456789 CW", std::nullopt},
+        {"00014025 CW", 14'025'000ULL},  // leading zeros are no frequency
+        {"0000000000 CW", 0ULL},
+    };
+    for (const Case& c : cases) {
+        const auto frame = BuildCivFrame(c.status);
+        ASSERT_EQ(frame.has_value(), c.hertz.has_value()) << c.status;
+        if (frame) EXPECT_EQ(from_bcd(frame->data() + 5, 10), *c.hertz) << c.status;
     }
 }
 
