@@ -182,7 +182,8 @@ constexpr CatalogueSeed kBuiltIn[] = {
     {"menu155", "1127|Radio/Radio Right"},
     {"menu156", "1128|Radio/Radio 3"},
     {"menu157", "1129|Radio/Radio 4"},
-    {"menu158", "332879|Radio/This Window is Run (A) Radio"},
+    // Once listed as 332879, which no WM_COMMAND can carry: the logger would get 5199.
+    {"menu158", "32879|Radio/This Window is Run (A) Radio"},
     {"menu159", "32878|Radio/This Window is Mult (B) Radio"},
     {"menu160", "400|View/Docked captions"},
     {"menu161", "59393|View/Status Bar"},

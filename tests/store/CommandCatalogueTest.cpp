@@ -53,6 +53,15 @@ TEST(BuiltInCatalogue, HoldsEachFamilyWithUniqueKeysAndABarInEveryValue) {
     EXPECT_EQ(keys.count("menu75") + keys.count("menu76"), 0u);
 }
 
+// A WM_COMMAND carries a 16-bit id under a high word of 0 (a menu) or 1 (an accelerator);
+// any other number reaches the logger as some other command.
+TEST(BuiltInCatalogue, EveryNumberIsACommandAWmCommandCarries) {
+    for (const CatalogueSeed& seed : BuiltInCatalogue()) {
+        const unsigned long number = std::stoul(seed.value);
+        EXPECT_LE(number >> 16, 1u) << seed.key << "=" << seed.value;
+    }
+}
+
 TEST(BuiltInCatalogue, EveryEntryIsTheOneTheListBesideTheTestsHolds) {
     const std::vector<std::string> expected = CatalogueList();
     ASSERT_FALSE(expected.empty()) << "cannot read " << QUILLO_COMMAND_MAP_LIST;
@@ -76,7 +85,7 @@ TEST_F(CommandCatalogueTest, FreshFileReceivesEveryEntryOnceAndASecondStartWrite
     EXPECT_EQ(desk.files.Read(kSettings), lines);
     EXPECT_EQ(desk.journal.Texts({"profile write"}).size(), 1u);
     EXPECT_EQ(Get("fnkey00"), "73716|F2");
-    EXPECT_EQ(Get("menu158"), "332879|Radio/This Window is Run (A) Radio");
+    EXPECT_EQ(Get("menu158"), "32879|Radio/This Window is Run (A) Radio");
     EXPECT_EQ(Get("macro78"), "79|Custom TU 3");
 
     const auto bytes = desk.files.Read(kSettings);
@@ -91,6 +100,7 @@ TEST_F(CommandCatalogueTest, UserChangesStayAndRemovedEntriesReturn) {
     Set("menu10", "40000|File/My QSL setup");
     Set("macro05", "");
     Set("menu200", "12345|Mine/Extra");
+    Set("menu158", "332879|Radio/This Window is Run (A) Radio");  // as earlier versions seeded it
     std::string bytes = *desk.files.Read(kSettings);
     const std::size_t line = bytes.find("macro09=");
     bytes.erase(line, bytes.find('\n', line) + 1 - line);
@@ -101,6 +111,7 @@ TEST_F(CommandCatalogueTest, UserChangesStayAndRemovedEntriesReturn) {
     EXPECT_EQ(Get("macro05"), "10|Undo Last QSO - Yes");
     EXPECT_EQ(Get("macro09"), "14|Delete QSO - Yes");
     EXPECT_EQ(Get("menu200"), "12345|Mine/Extra");
+    EXPECT_EQ(Get("menu158"), "332879|Radio/This Window is Run (A) Radio");
 }
 
 TEST_F(CommandCatalogueTest, ReaderListsTheThreeFamiliesAsTheWizardNeedsThem) {
@@ -116,7 +127,7 @@ TEST_F(CommandCatalogueTest, ReaderListsTheThreeFamiliesAsTheWizardNeedsThem) {
               (CatalogueEntry{32802, "Setup/RTTY Single Tx Lockout - First wins"}));
     EXPECT_EQ(all.menuCommands[98],
               (CatalogueEntry{32800, "Setup/RTTY Single Tx Lockout - Last wins"}));
-    EXPECT_EQ(all.menuCommands[156], (CatalogueEntry{332879, "Radio/This Window is Run (A) Radio"}));
+    EXPECT_EQ(all.menuCommands[156], (CatalogueEntry{32879, "Radio/This Window is Run (A) Radio"}));
     ASSERT_EQ(all.macros.size(), 79u);
     EXPECT_EQ(all.macros[0], (CatalogueEntry{1, "Next Entry Window"}));
 }
