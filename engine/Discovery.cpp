@@ -1,5 +1,6 @@
 #include "engine/Discovery.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/RttyOrder.h"
@@ -71,6 +72,7 @@ void FindLoggerWindows(const Platform& platform, LoggerWindows& logger, int scan
         logger.rttyKeyboardWindows = {};
         logger.rttyReceiverWindows = {};
         logger.rttyriteWindows = {};
+        logger.rttyriteWindowsByRadio = {};
         RunWindowSearch(windows, WindowSearch::RttyWindows, logger);
         OrderRttyWindows(platform, logger);
     }
@@ -120,6 +122,10 @@ void OrderRttyWindows(const Platform& platform, LoggerWindows& logger) {
     if (orders.keyboards) {
         logger.rttyKeyboardWindows = Reordered(logger.rttyKeyboardWindows, *orders.keyboards, count);
     }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<int> slot = orders.rttyrites[i];
+        logger.rttyriteWindowsByRadio[i] = slot ? MappedSlot(logger.rttyriteWindows, *slot) : 0;
+    }
 }
 
 void SetTuningWindowsOnTop(const Platform& platform, bool onTop) {
@@ -148,6 +154,14 @@ WindowHandle RttyKeyboardWindowFor(const LoggerWindows& logger, const ProfileFil
 WindowHandle RttyReceiverWindowFor(const LoggerWindows& logger, const ProfileFile& contest,
                                    int radio) {
     return MappedSlot(logger.rttyReceiverWindows, ReadRttyReceiverMap(contest, radio));
+}
+
+WindowHandle RttyriteWindowFor(const LoggerWindows& logger, int radio) {
+    const std::array<WindowHandle, 4>& matched = logger.rttyriteWindowsByRadio;
+    if (const WindowHandle own = MappedSlot(matched, radio)) return own;
+    // A window known to be another radio's is never taken for this one's slot.
+    const WindowHandle slot = MappedSlot(logger.rttyriteWindows, radio);
+    return std::find(matched.begin(), matched.end(), slot) == matched.end() ? slot : 0;
 }
 
 }  // namespace quillo

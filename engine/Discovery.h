@@ -36,4 +36,8 @@ WindowHandle RttyKeyboardWindowFor(const LoggerWindows& logger, const ProfileFil
 WindowHandle RttyReceiverWindowFor(const LoggerWindows& logger, const ProfileFile& contest,
                                    int radio);
 
+// Radio r's Rttyrite window: the one at its saved position, else slot r of
+// `rttyriteWindows` unless that window is another radio's; null for neither.
+WindowHandle RttyriteWindowFor(const LoggerWindows& logger, int radio);
+
 }  // namespace quillo

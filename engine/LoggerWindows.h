@@ -18,6 +18,9 @@ struct LoggerWindows {
     std::array<WindowHandle, 4> rttyKeyboardWindows = {};
     std::array<WindowHandle, 4> rttyriteWindows = {};
     std::array<WindowHandle, 4> rttyReceiverWindows = {};
+    // Radio r's Rttyrite window, found at the position writelog.ini saved for it; null
+    // where no window is known to be the radio's. `rttyriteWindows` keeps the order found.
+    std::array<WindowHandle, 4> rttyriteWindowsByRadio = {};
 };
 
 // FindWindowByTitlePrefix's search: the prefix (at most 63 characters) and the result.

@@ -356,11 +356,7 @@ int PostLoggerCommand(const CommandContext& context, std::string_view text) {
 }
 
 WindowHandle ActiveRttyriteWindow(const CommandContext& context) {
-    const std::int32_t radio = context.activeRadio;
-    const auto& slots = context.windows().rttyriteWindows;
-    return radio >= 0 && radio < static_cast<std::int32_t>(slots.size())
-               ? slots[static_cast<std::size_t>(radio)]
-               : 0;
+    return RttyriteWindowFor(context.windows(), context.activeRadio);
 }
 
 }  // namespace quillo

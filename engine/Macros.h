@@ -16,8 +16,8 @@ int RunMacro(const CommandContext& context, std::string_view text);
 // Always returns 1.
 int PostLoggerCommand(const CommandContext& context, std::string_view text);
 
-// The Rttyrite window in the slot numbered by the active radio, without the RTTY maps;
-// null when the slot is empty or the radio is out of range.
+// The active radio's Rttyrite window (RttyriteWindowFor), without the contest's RTTY maps;
+// null when none is known or the radio is out of range.
 WindowHandle ActiveRttyriteWindow(const CommandContext& context);
 
 }  // namespace quillo

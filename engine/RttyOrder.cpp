@@ -1,5 +1,7 @@
 #include "engine/RttyOrder.h"
 
+#include <algorithm>
+
 namespace quillo {
 namespace {
 
@@ -38,6 +40,7 @@ RttySlotOrders MatchRttyWindows(int count, const RttyWindowRects& rects,
     std::array<int, 4> receivers = {0, 1, 2, 3};
     std::array<int, 4> rites = {0, 1, 2, 3};
     std::array<int, 4> keyboards = {0, 1, 2, 3};
+    std::array<std::optional<int>, 4> riteAt;
     bool receiversMatch = true;
     bool keyboardsMatch = true;
     for (int i = 0; i < count; ++i) {
@@ -48,6 +51,7 @@ RttySlotOrders MatchRttyWindows(int count, const RttyWindowRects& rects,
         keyboardsMatch = keyboardsMatch && rite.has_value();
         receivers[slot] = receiver.value_or(i);
         rites[slot] = rite.value_or(i);
+        riteAt[slot] = rite;
 
         std::optional<int> keyboard;
         for (int j = 0; j < count && !keyboard; ++j) {
@@ -58,6 +62,13 @@ RttySlotOrders MatchRttyWindows(int count, const RttyWindowRects& rects,
         }
         keyboardsMatch = keyboardsMatch && keyboard.has_value();
         keyboards[slot] = keyboard.value_or(i);
+    }
+    // A window that two radios' saved positions name is neither's for certain.
+    const auto named = riteAt.begin() + count;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        if (riteAt[i] && std::count(riteAt.begin(), named, riteAt[i]) == 1) {
+            orders.rttyrites[i] = riteAt[i];
+        }
     }
     if (receiversMatch) orders.receivers = receivers;
     if (keyboardsMatch) {

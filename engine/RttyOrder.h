@@ -32,6 +32,9 @@ struct RttySlotOrders {
     // order[i]: the current slot whose window belongs in slot i; nothing keeps the slots.
     std::optional<std::array<int, 4>> receivers;
     std::optional<std::array<int, 4>> keyboards;
+    // rttyrites[i]: the slot of the Rttyrite window at radio i's saved position; nothing
+    // when no window is there, or when another radio's position names the same window.
+    std::array<std::optional<int>, 4> rttyrites;
 };
 
 // `count` is the number of keyboard-transmit windows found (2 to 4).

@@ -6,7 +6,7 @@
 
 namespace quillo {
 
-// Has the Rttyrite window of slot activeRadio copy its text, then writes the clipboard
+// Has the active radio's Rttyrite window copy its text, then writes the clipboard
 // text to "<folder>\Snap<radio>T<YYYYMMDDHHMMSS>.log" (UTC) with CR LF line ends.
 // A file that cannot be written is reported in a box once the clipboard is released.
 void SaveRttyriteSnapshot(const CommandContext& context);

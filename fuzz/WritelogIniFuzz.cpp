@@ -2,6 +2,8 @@
 // desktop. The RTTY ordering: a kind of window is put in radio order only when every
 // radio's saved position names a window, and then each slot holds the first window at
 // that position; otherwise, and for the Rttyrite windows always, the order found stays.
+// Two radios' Rttyrite commands never reach one window, and a radio's leave its slot
+// only for the window at its own saved position.
 // The snapshot: one file, named in full, in the folder of the recent log, holding the
 // clipboard's text, or a box that names it.
 #include <algorithm>
@@ -109,6 +111,14 @@ void CheckRttyOrder(sim::SimDesktop& desk, const Scene& scene, const LoggerWindo
     // are found in one order: the set in Rttyrite slot j has its keyboard window in slot j.
     saved.CheckOrder(found.rttyriteWindows, "Rttyrite", found.rttyKeyboardWindows,
                      ordered.rttyKeyboardWindows);
+    for (int i = 0; i < 4; ++i) {
+        const WindowHandle rite = RttyriteWindowFor(ordered, i);
+        if (rite == 0) continue;
+        for (int k = i + 1; k < 4; ++k) Check(RttyriteWindowFor(ordered, k) != rite);
+        if (rite == found.rttyriteWindows[static_cast<std::size_t>(i)]) continue;
+        const std::optional<std::size_t> at = saved.FirstAt(found.rttyriteWindows, "Rttyrite", i);
+        Check(at && found.rttyriteWindows[*at] == rite);
+    }
 }
 
 // The one file write of the snapshot: its path, and whether it went through.

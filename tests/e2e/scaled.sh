@@ -4,7 +4,8 @@
 # radio and the A/B port's DTR line follows the radio; a press of "[F2]" reaches the
 # logger; text typed by a button goes to the CW keyboard window for a CW radio and, with
 # the RTTY sets made in the opposite order and only writelog.ini's positions to tell them
-# apart, to the active radio's keyboard-transmit window for an RTTY radio. The panel's
+# apart, to the active radio's keyboard-transmit window for an RTTY radio, whose Rttyrite
+# command reaches that radio's Rttyrite window. The panel's
 # buttons are the contest file's size times the display's scale on the X display, and a
 # drag with the real mouse in the configuration dialog's preview, then OK, writes the file
 # the same edit writes at 96 dpi.
@@ -81,7 +82,7 @@ for awareness in unaware aware; do
     e2e_fail "the stand-in logger does not say it is DPI $awareness: $(head -n 3 "$journal")"
   # At (700, 500) in 96-dpi pixels, clear of the logger's entry windows at any scale.
   write_settings '[Locations]' xstart=700 ystart=500 PortAB=COM5: PollRate=500 \
-    '[Button Map]' 'Button08=CQ TEST|CQ'
+    '[Button Map]' 'Button08=CQ TEST|CQ' 'Button09=<53>|45 bd'
   start_panel "$run"
   expect_panel_title '14025 CW'
   expect_dtr 1
@@ -104,6 +105,8 @@ main WM_COMMAND 103 0x00000000"
   expect_dtr 0
   press 1108 "RTTY text for radio 1 ($awareness logger)" \
     "$(typed kbd1/1000 entry1 'CQ TEST' 'kbd1/1000 WM_SYSKEYDOWN 75 0x28000001')"
+  press 1109 "'<53>' for radio 1 ($awareness logger)" "rttyrite1 WM_COMMAND 32776 0x00000000
+main WM_COMMAND 103 0x00000000"
   focus_logger 300 200
   move_focus VK_UP
   expect_panel_title '14025 CW'

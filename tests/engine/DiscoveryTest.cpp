@@ -277,11 +277,12 @@ TEST(LoggerAtScale, SameRadioAndRttyOrderOnEveryWindowsAtEveryScale) {
                 scene.EntryBar(Dock::Main);
                 scene.Radio(0, "14025 CW", false);
                 scene.Radio(1, "7025 FSK", true);
-                std::array<WindowHandle, 2> kbd{}, rx{};
+                std::array<WindowHandle, 2> rite{}, kbd{}, rx{};
                 for (const int radio : {0, 1}) {  // radio 1 on top: found first
                     const int x = 100 + 500 * radio;
                     const std::string n = std::to_string(radio);
-                    scene.TopLevel("rite" + n, "Radio " + n + " - Rttyrite", {x, 100, x + 400, 400});
+                    rite[radio] = scene.TopLevel("rite" + n, "Radio " + n + " - Rttyrite",
+                                                 {x, 100, x + 400, 400});
                     kbd[radio] = scene.TopLevel("kbd" + n, kRttyKeyboardTitle,
                                                 {x + frame, 100 + offset, x + frame + 296, 258 + offset});
                     rx[radio] = scene.TopLevel("rx" + n, kRttyReceiverTitle, {x, 500, x + 300, 600});
@@ -303,6 +304,8 @@ TEST(LoggerAtScale, SameRadioAndRttyOrderOnEveryWindowsAtEveryScale) {
                           (std::array<WindowHandle, 4>{kbd[0], kbd[1], 0, 0})) << row;
                 EXPECT_EQ(logger.rttyReceiverWindows,
                           (std::array<WindowHandle, 4>{rx[0], rx[1], 0, 0})) << row;
+                EXPECT_EQ(logger.rttyriteWindowsByRadio,
+                          (std::array<WindowHandle, 4>{rite[0], rite[1], 0, 0})) << row;
                 EXPECT_EQ(desk.windows.ThreadAwareness(), system.panel) << row;
             }
         }

@@ -59,5 +59,30 @@ TEST(MatchRttyWindows, EveryRadioMustMatchOrNothingMoves) {
     EXPECT_FALSE(MatchRttyWindows(2, rects, saved, kMetrics).receivers.has_value());
 }
 
+TEST(MatchRttyWindows, EachRadioHasTheRttyriteWindowAtItsPositionWhenNoOtherNamesIt) {
+    using Slots = std::array<std::optional<int>, 4>;
+    constexpr std::nullopt_t none = std::nullopt;
+    RttyWindowRects rects;
+    rects.rttyrites = {Rect{600, 100, 900, 400}, Rect{100, 100, 400, 400},
+                       Rect{1100, 100, 1400, 400}, {}};
+    struct Case {
+        const char* name;
+        std::array<Point, 4> saved;
+        Slots rttyrites;
+    };
+    const Case cases[] = {
+        {"all three", {Point{100, 100}, {600, 100}, {1100, 100}, {}}, Slots{1, 0, 2, none}},
+        {"radio 1 moved", {Point{100, 100}, {650, 100}, {1100, 100}, {}}, Slots{1, none, 2, none}},
+        {"radios 0 and 2 saved at one window", {Point{100, 100}, {600, 100}, {100, 100}, {}},
+         Slots{none, 0, none, none}},
+        {"nothing saved", {}, Slots{}},
+    };
+    for (const Case& c : cases) {
+        RttySavedPositions saved;
+        saved.rttyrites = c.saved;
+        EXPECT_EQ(MatchRttyWindows(3, rects, saved, kMetrics).rttyrites, c.rttyrites) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace quillo
