@@ -90,6 +90,8 @@ void CQuilloDlg::OnNewContest() {
     for (const auto& [key, definition] : kNewContestButtons) {
         Contest().WriteString(kButtonMapSection, key, definition);
     }
+    // The file emptied may have been the settings file: the dialog's wizard lists from it.
+    KeepCatalogue();
     // The dialog takes its button count from the panel: it shows the eight new ones.
     buttonCount = 8;
     ShowConfiguration();

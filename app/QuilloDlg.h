@@ -133,8 +133,8 @@ private:
     // Remembers the contest file in use for the next start.
     void RememberContest();
     // The settings file's catalogue as the next start would write it, at once: after a
-    // first start the settings file is the contest file, and SaveAs... may have moved or
-    // replaced it.
+    // first start the settings file is the contest file, and a contest command may have
+    // moved, emptied or replaced it.
     void KeepCatalogue();
     // The panel as the configuration dialog starts from it.
     ConfigDialogArgs ConfigArgs() const;

@@ -235,8 +235,8 @@ TEST_F(WindowMenuTest, SaveAsMovesTheContestFileWhereverTheOperatorSaves) {
 }
 
 TEST_F(WindowMenuTest, TheSettingsFileKeepsItsCatalogueWhateverBecomesOfItsName) {
-    // After a first start the settings file is the contest file too: moved away or
-    // replaced, it holds the catalogue again at once, as the next start would write it;
+    // After a first start the settings file is the contest file too: moved away, replaced
+    // or emptied, it holds the catalogue again at once, as the next start would write it;
     // left for another contest, it keeps it.
     struct Row {
         const char* name;
@@ -247,6 +247,7 @@ TEST_F(WindowMenuTest, TheSettingsFileKeepsItsCatalogueWhateverBecomesOfItsName)
     const Row rows[] = {
         {"SaveAs... from the first start", true, kSaveAsCommand, kOther},
         {"SaveAs... of a contest over the settings file", false, kSaveAsCommand, kSettingsFile},
+        {"New... over the settings file of the first start", true, kNewCommand, kSettingsFile},
         {"Open... from the first start", true, kOpenCommand, kOther},
     };
     const auto counted = [](const CommandCatalogue& c) {
