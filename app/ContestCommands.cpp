@@ -5,6 +5,7 @@
 #include "editor/ConfigDlg.h"
 #include "engine/Ports.h"
 #include "platform/FileError.h"
+#include "store/CommandCatalogue.h"
 #include "store/ContestFile.h"
 
 namespace quillo {
@@ -70,9 +71,10 @@ std::optional<std::string> CQuilloDlg::AskForContestFile(FileDialogKind kind) {
 }
 
 void CQuilloDlg::RememberContest() {
-    ProfileFile{platform_.profiles, settingsPath}.WriteString(kContestsSection, kLastKey,
-                                                               contestPath);
+    Settings().WriteString(kContestsSection, kLastKey, contestPath);
 }
+
+void CQuilloDlg::KeepCatalogue() { SeedCommandCatalogue(Settings()); }
 
 void CQuilloDlg::OnNewContest() {
     const std::optional<std::string> path = AskForContestFile(FileDialogKind::Save);
@@ -88,6 +90,8 @@ void CQuilloDlg::OnNewContest() {
     for (const auto& [key, definition] : kNewContestButtons) {
         Contest().WriteString(kButtonMapSection, key, definition);
     }
+    // The file emptied may have been the settings file: the dialog's wizard lists from it.
+    KeepCatalogue();
     // The dialog takes its button count from the panel: it shows the eight new ones.
     buttonCount = 8;
     ShowConfiguration();
@@ -110,6 +114,7 @@ void CQuilloDlg::OnSaveContestAs() {
     }
     contestPath = *path;
     RememberContest();
+    KeepCatalogue();
 }
 
 void CQuilloDlg::OnOpenContest() {

@@ -7,7 +7,7 @@
 namespace quillo {
 
 void CQuilloDlg::LoadButtons() {
-    LoadButtons(ReadCommandCatalogue(ProfileFile{platform_.profiles, settingsPath}));
+    LoadButtons(ReadCommandCatalogue(Settings()));
 }
 
 void CQuilloDlg::LoadButtons(const CommandCatalogue& catalogue) {

@@ -116,6 +116,7 @@ private:
     RadioPorts Ports() const;
     void SetPorts(const RadioPorts& ports);
     ProfileFile Contest() const { return {platform_.profiles, contestPath}; }
+    ProfileFile Settings() const { return {platform_.profiles, settingsPath}; }
     void AddWindowMenuAbout();
     void AddWindowMenuContestItems();
     void CreateScratchPads();
@@ -131,6 +132,10 @@ private:
     std::optional<std::string> AskForContestFile(FileDialogKind kind);
     // Remembers the contest file in use for the next start.
     void RememberContest();
+    // The settings file's catalogue as the next start would write it, at once: after a
+    // first start the settings file is the contest file, and a contest command may have
+    // moved, emptied or replaced it.
+    void KeepCatalogue();
     // The panel as the configuration dialog starts from it.
     ConfigDialogArgs ConfigArgs() const;
     LResult OnPaint(WParam, LParam);

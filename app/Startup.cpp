@@ -18,7 +18,7 @@ bool CQuilloDlg::OnInitDialog() {
     settingsPath = paths.settingsPath;
     contestPath = paths.contestPath;
     SeedContestFile(Contest());
-    const ProfileFile settings{platform_.profiles, settingsPath};
+    const ProfileFile settings = Settings();
     SeedCommandCatalogue(settings);
     const CommandCatalogue catalogue = ReadCommandCatalogue(settings);
     OpenPorts();

@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/QuilloDlg.h"
-#include "platform/sim/SimDesktop.h"
 #include "resources/ControlIds.h"
+#include "tests/app/PanelFixture.h"
 #include "tests/engine/LoggerScene.h"
 
 namespace quillo {
@@ -52,37 +51,16 @@ protected:
     }
     void Click(WindowHandle parent, int id) { desk.dialogHost.Click(Control(parent, id)); }
 
-    // The centre of the first button the preview drew since journal entry `from`, where
-    // the operator clicks to select it: the grid comes first, then each button.
-    Point FirstButtonDrawn(std::size_t from) {
-        std::vector<Rect> drawn;
-        const auto& entries = desk.journal.Entries();
-        for (std::size_t i = from; i < entries.size(); ++i) {
-            Rect r;
-            if (std::sscanf(entries[i].text.c_str(), "draw rectangle %d %d %d %d", &r.left,
-                            &r.top, &r.right, &r.bottom) == 4) {
-                drawn.push_back(r);
-            }
-        }
-        if (drawn.size() < 2) {
-            ADD_FAILURE() << "the preview drew no button";
-            return {};
-        }
-        return {(drawn[1].left + drawn[1].right) / 2, (drawn[1].top + drawn[1].bottom) / 2};
-    }
-
     // The configuration dialog from the window menu: its preview painted, now and then a
     // button selected and the wizard opened, now and then a new font; closed by OK or
     // Cancel.
     void Configure(WindowHandle panel, int hour) {
         desk.dialogHost.OnModal(129, [this, hour](WindowHandle dialog) {
-            const std::size_t from = desk.journal.Entries().size();
-            desk.windows.RedrawWindow(dialog, kRdwInvalidate | kRdwUpdateNow);
             if (hour % 3 == 0) {
-                const Point button = FirstButtonDrawn(from);
-                desk.dialogHost.MouseDown(dialog, button);
-                desk.dialogHost.MouseUp(dialog, button);
+                SelectFirstButton(desk, dialog);
                 Click(dialog, kCommandWizard);  // the wizard is cancelled
+            } else {
+                desk.windows.RedrawWindow(dialog, kRdwInvalidate | kRdwUpdateNow);
             }
             if (hour % 4 == 0) {
                 LogFont font;

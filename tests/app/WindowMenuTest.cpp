@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/QuilloApp.h"
 #include "resources/ControlIds.h"
+#include "store/CommandCatalogue.h"
 #include "tests/app/PanelFixture.h"
 
 namespace quillo {
@@ -14,9 +16,10 @@ using Lines = std::vector<std::string>;
 constexpr char kContest[] = "C:\\Contests\\cqww.ini";
 constexpr char kOther[] = "C:\\Contests\\wpx.ini";
 
-class WindowMenuTest : public ::testing::Test, public PanelFixture {
-protected:
-    WindowMenuTest() { desk.files.AddFolder("C:\\Contests"); }
+// A panel whose window menu the test works.
+class WindowMenu : public PanelFixture {
+public:
+    WindowMenu() { desk.files.AddFolder("C:\\Contests"); }
 
     // The settings file names `contest`, which holds these buttons and ports.
     void UseContest(const std::string& contestText) {
@@ -40,7 +43,27 @@ protected:
         for (const sim::SimWindow* w : ButtonWindows()) ids.push_back(w->controlId);
         return ids;
     }
+    // The configuration dialog's next run selects its first button, opens the Command
+    // Wizard, counts its lists (function keys, menu commands, macros), cancels it and
+    // presses OK.
+    void ConfigCountsTheWizardsLists(std::vector<std::size_t>& counts) {
+        desk.dialogHost.OnModal(129, [this, &counts](WindowHandle dialog) {
+            SelectFirstButton(desk, dialog);
+            desk.dialogHost.OnModal(130, [this, &counts](WindowHandle wizard) {
+                using namespace resources::wizard;
+                for (const int list : {kFunctionKeys, kMenuCommands, kMacros}) {
+                    const WindowHandle box = desk.windows.GetDlgItem(wizard, list);
+                    counts.push_back(desk.windows.Find(box)->items.size());
+                }
+            });
+            desk.dialogHost.Click(
+                desk.windows.GetDlgItem(dialog, resources::config::kCommandWizard));
+            desk.dialogHost.Click(desk.windows.GetDlgItem(dialog, kIdOk));
+        });
+    }
 };
+
+class WindowMenuTest : public ::testing::Test, public WindowMenu {};
 
 TEST_F(WindowMenuTest, TheRightClickOpensTheConfigurationOnlyWhenAllowed) {
     for (const int allowed : {0, 1}) {
@@ -211,15 +234,62 @@ TEST_F(WindowMenuTest, SaveAsMovesTheContestFileWhereverTheOperatorSaves) {
     });
 }
 
-TEST_F(WindowMenuTest, SaveAsOfTheSettingsFileLeavesANewSettingsFileWithLast) {
-    RunPanel([&](CQuilloDlg& p) {
-        ASSERT_EQ(p.contestPath, kSettingsFile);
-        desk.dialogs.fileDialogAnswers.push_back(std::string(kOther));
-        Command(p, kSaveAsCommand);
-    });
-    EXPECT_EQ(desk.files.Read(kSettingsFile),
-              std::string("[Contests]\r\nLast=") + kOther + "\r\n");
-    EXPECT_NE(desk.files.Read(kOther).value().find("[Command Map]"), std::string::npos);
+TEST_F(WindowMenuTest, TheSettingsFileKeepsItsCatalogueWhateverBecomesOfItsName) {
+    // After a first start the settings file is the contest file too: moved away, replaced
+    // or emptied, it holds the catalogue again at once, as the next start would write it;
+    // left for another contest, it keeps it.
+    struct Row {
+        const char* name;
+        bool firstStart;  // else the panel starts on its own contest file
+        std::uintptr_t command;
+        const char* target;
+    };
+    const Row rows[] = {
+        {"SaveAs... from the first start", true, kSaveAsCommand, kOther},
+        {"SaveAs... of a contest over the settings file", false, kSaveAsCommand, kSettingsFile},
+        {"New... over the settings file of the first start", true, kNewCommand, kSettingsFile},
+        {"Open... from the first start", true, kOpenCommand, kOther},
+    };
+    const auto counted = [](const CommandCatalogue& c) {
+        return std::vector<std::size_t>{c.functionKeys.size(), c.menuCommands.size(),
+                                        c.macros.size()};
+    };
+    const std::vector<std::size_t> whole = counted(BuiltInCommandCatalogue());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowMenu f;
+        if (!row.firstStart) f.UseContest("[Button Map]\r\nButton00=[F2]|F2\r\n");
+        if (row.command == kOpenCommand) {
+            f.desk.files.PutFile(row.target, "[Button Map]\r\nButton00=[F3]|F3\r\n");
+        }
+        std::vector<std::size_t> counts;
+        f.RunPanel([&](CQuilloDlg& p) {
+            const std::string moved = f.desk.files.Read(p.contestPath).value();
+            f.desk.dialogs.fileDialogAnswers.push_back(std::string(row.target));
+            // New... opens the configuration dialog itself; after the others the operator does.
+            f.ConfigCountsTheWizardsLists(counts);
+            f.Command(p, row.command);
+            if (row.command == kSaveAsCommand) {
+                // The settings file's own lines come after the contest's when it is the target.
+                const std::string held = f.desk.files.Read(row.target).value_or("");
+                const bool settings = row.target == std::string(kSettingsFile);
+                EXPECT_EQ(settings ? held.substr(0, moved.size()) : held, moved);
+            }
+            if (row.command != kNewCommand) f.Command(p, kConfigurationCommand);
+            EXPECT_EQ(p.contestPath, row.target);
+            ASSERT_GT(p.buttonCount, 0u);
+            for (std::uint32_t i = 0; i < p.buttonCount; ++i) {
+                EXPECT_FALSE(p.buttons[i].marked) << i;
+            }
+        });
+        EXPECT_EQ(counts, whole);
+        EXPECT_EQ(f.Last(), row.target);
+        EXPECT_EQ(counted(ReadCommandCatalogue({f.desk.profiles, kSettingsFile})), whole);
+        // Byte for byte what a start gives it.
+        const std::optional<std::string> settings = f.desk.files.Read(kSettingsFile);
+        RunQuillo(f.platform);
+        EXPECT_EQ(f.desk.files.Read(kSettingsFile), settings);
+    }
 }
 
 TEST_F(WindowMenuTest, AFailedMoveSaysWhyAndChangesNothing) {

@@ -92,25 +92,6 @@ expect_hotkey_field() {
   e2e_poll "$E2E_LIMIT" holds "$1" || e2e_fail "the hotkey field holds $(hotkey_field), not $1"
 }
 
-# tooltip_text: the shown tooltip's text, its lines joined with "|".
-tooltip_text() {
-  e2e_driver text --exe Quillo.exe --class tooltips_class32 | tr -d '\r' | paste -sd '|'
-}
-
-# hover INDEX TEXT: the mouse on panel button INDEX (of the 4 x 2 grid of 100 x 50 cells)
-# until its tooltip shows TEXT (lines joined with "|"). The pointer comes from the button
-# above or below it, as a tooltip shows again only for another tool than the last, and
-# rests near the button's right end, where the tooltip below it hides least of the panel.
-hover() {
-  local x y other=$((($1 + 4) % 8))
-  read -r _ x y _ < <(e2e_driver rect --hwnd "$panel" | awk '$1 == "client"')
-  timeout 5 xdotool mousemove $((x + other % 4 * 100 + 50)) $((y + other / 4 * 50 + 25)) \
-    sleep 0.1 mousemove $((x + $1 % 4 * 100 + 88)) $((y + $1 / 4 * 50 + 25))
-  shows() { [ "$(tooltip_text 2>/dev/null)" = "$1" ]; }
-  e2e_poll "$E2E_LIMIT" shows "$2" ||
-    e2e_fail "button $1's tooltip: expected '$2', saw '$(tooltip_text 2>&1)'"
-}
-
 # --- Ctrl+Alt+3 on button 3 ---------------------------------------------------------------
 start_logger "$run" --status0='14025 CW' --status1='7025 FSK' --focus=0 --rtty=0
 contest_file button03=Ctrl+Alt+3
