@@ -80,7 +80,8 @@ int ScanRadios(const Platform& platform, const LoggerWindows& logger, const Radi
 int UpdateActiveRadio(const Platform& platform, const LoggerWindows& logger,
                       const RadioPorts& ports, const ActiveRadioTarget& target) {
     platform.windows.SetForegroundWindow(logger.mainWindow);
-    platform.system.Sleep(kForegroundPause);
+    // With no logger found nothing came forward, and no focus is on its way to the screen.
+    if (logger.mainWindow != 0) platform.system.Sleep(kForegroundPause);
     return ScanRadios(platform, logger, ports, target, true);
 }
 

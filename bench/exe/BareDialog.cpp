@@ -1,36 +1,6 @@
-// The floor for Quillo.exe's figures: a modal dialog from an in-memory template with no
-// controls, built and run under Wine exactly as Quillo.exe is.
-#include <windows.h>
-
-namespace {
-
-// A DLGTEMPLATE followed by its empty menu, class and title arrays, DWORD-aligned.
-struct BareTemplate {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WCHAR title[5];
-};
-
-INT_PTR CALLBACK BareProc(HWND window, UINT message, WPARAM, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message == WM_CLOSE) {
-        EndDialog(window, 0);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-}  // namespace
+// The floor: the bare dialog and nothing else.
+#include "bench/exe/BareDialog.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    // About Quillo's panel in dialog units, with the same frame and window menu.
-    BareTemplate bare{};
-    bare.header.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    bare.header.cx = 270;
-    bare.header.cy = 60;
-    const WCHAR title[] = L"Bare";
-    for (int i = 0; i < 5; ++i) bare.title[i] = title[i];
-    const INT_PTR result = DialogBoxIndirectParamA(instance, &bare.header, nullptr, BareProc, 0);
-    return result == -1 ? 1 : 0;
+    return quillo::bench::RunBareDialog(instance);
 }

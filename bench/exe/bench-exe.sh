@@ -4,10 +4,13 @@
 # later start (the settings file a start left), and the working set of its Wine process
 # once the window is painted. Each start is also set beside the floor of a start of the
 # panel itself, quillo-no-profiles.exe: Quillo.exe whole with its profile files in memory,
-# so that what is left between the two is the profile files' cost.
+# so that what is left between the two is the profile files' cost. And each start is set
+# beside bare-dialog-manifest.exe: the bare dialog with Quillo.exe's manifest and common
+# controls, which the panel's scaled displays and tooltips cannot do without; under Wine
+# they cost a start more than the bare dialog's target leaves.
 #
 # RUNS rounds (7 unless given); each round starts the bare dialog, a first start, a later
-# start and the panel's own floor once each, in an order that turns by one each round, so
+# start, the panel's own floor and the bare dialog with the manifest once each, in an order that turns by one each round, so
 # that the machine's changing load falls on all alike. Times are given as medians, and
 # each start as the median of its ratios to the bare dialog of the same round, with the
 # lowest and highest of those ratios, and to the panel's floor of the same round. The load
@@ -25,11 +28,12 @@ cd "$(dirname "$0")/../.."
 runs=${1:-7}
 
 . tests/e2e/lib.sh
-e2e_bench_begin bench-exe Quillo bare-dialog quillo-no-profiles -- "$@"
+e2e_bench_begin bench-exe Quillo bare-dialog bare-dialog-manifest quillo-no-profiles -- "$@"
 build=$E2E_BUILD
 quillo_exe=$(realpath "${QUILLO_BENCH_EXE:-$build/app/Quillo.exe}")
 bare_exe=$build/bench/exe/bare-dialog.exe
 floor_exe=$build/bench/exe/quillo-no-profiles.exe
+manifest_exe=$build/bench/exe/bare-dialog-manifest.exe
 load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 # shown_after NAME: milliseconds from now until the program started as NAME shows a
@@ -61,41 +65,45 @@ measure() {
 }
 
 # Folders: a new one holding only the program for each first start, and always the same
-# one for the later starts, the bare dialog and the panel's floor.
+# one for the later starts, the bare dialog, the panel's floor and the manifest's.
 fresh_folder() {
   local folder=$E2E_OUT/fresh-$1
   mkdir -p "$folder" && cp "$quillo_exe" "$folder/Quillo.exe" && echo "$folder"
 }
 
-# start KIND ROUND: one run of KIND (bare, first, later, floor); prints its figures.
+# start KIND ROUND: one run of KIND (bare, first, later, floor, manifest); prints its
+# figures.
 start() {
   case $1 in
     bare) measure "$E2E_OUT/bare" bare-dialog.exe ;;
     first) measure "$(fresh_folder "$2")" Quillo.exe ;;
     later) measure "$E2E_OUT/kept" Quillo.exe ;;
     floor) measure "$E2E_OUT/floor" quillo-no-profiles.exe ;;
+    manifest) measure "$E2E_OUT/manifest" bare-dialog-manifest.exe ;;
   esac
 }
 
-mkdir -p "$E2E_OUT/kept" "$E2E_OUT/bare" "$E2E_OUT/floor"
+mkdir -p "$E2E_OUT/kept" "$E2E_OUT/bare" "$E2E_OUT/floor" "$E2E_OUT/manifest"
 cp "$quillo_exe" "$E2E_OUT/kept/Quillo.exe"
 cp "$bare_exe" "$E2E_OUT/bare/bare-dialog.exe"
 cp "$floor_exe" "$E2E_OUT/floor/quillo-no-profiles.exe"
+cp "$manifest_exe" "$E2E_OUT/manifest/bare-dialog-manifest.exe"
 # Untimed first runs: Wine's own files into the page cache, and the kept settings file.
 start bare 0 >/dev/null
 start later 0 >/dev/null
 start floor 0 >/dev/null
+start manifest 0 >/dev/null
 
 echo "bench-exe: $runs rounds (Wine $(wine --version 2>/dev/null | sed 's/^wine-//'), $E2E_DPI dpi, $(nproc) cores, load $load_before)"
-kinds=(bare first later floor)
+kinds=(bare first later floor manifest)
 : >"$E2E_OUT/rounds.txt"
 for round in $(seq "$runs"); do
-  for turn in 0 1 2 3; do
-    kind=${kinds[$(((round + turn) % 4))]}
+  for turn in "${!kinds[@]}"; do
+    kind=${kinds[$(((round + turn) % ${#kinds[@]}))]}
     start "$kind" "$round" >"$E2E_OUT/$kind.now"
   done
   # The round, then each kind's start-up ms and resident KiB, in the order of kinds.
-  echo "$round $(cat "$E2E_OUT"/{bare,first,later,floor}.now | tr '\n' ' ')" >>"$E2E_OUT/rounds.txt"
+  echo "$round $(cat "$E2E_OUT"/{bare,first,later,floor,manifest}.now | tr '\n' ' ')" >>"$E2E_OUT/rounds.txt"
 done
 load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
@@ -158,6 +166,13 @@ report() {
   read -r later_over _ _ <<<"$(summary '$6 / $8')"
   printf '%-44s %21s %8.2f\n' "first start over the panel's floor" "" "$first_over"
   printf '%-44s %21s %8.2f\n' "later start over the panel's floor" "" "$later_over"
+  # What Wine makes of the target: each start over the floor of the manifest the panel
+  # needs, and that floor over the bare dialog.
+  start_row "the bare dialog with Quillo's manifest" '$10' '$10 / $2'
+  read -r first_over _ _ <<<"$(summary '$4 / $10')"
+  read -r later_over _ _ <<<"$(summary '$6 / $10')"
+  printf '%-44s %21s %8.2f\n' "first start over the manifest's floor" "" "$first_over"
+  printf '%-44s %21s %8.2f\n' "later start over the manifest's floor" "" "$later_over"
   read -r bare_rss _ _ <<<"$(summary '$3')"
   read -r first_rss _ _ <<<"$(summary '$5')"
   read -r later_rss _ _ <<<"$(summary '$7')"

@@ -63,6 +63,8 @@ TEST_F(ActiveRadioTest, NoLoggerMeansNoEntryWindowAndNothingOnThePorts) {
     EXPECT_EQ(Update(), 0);
     EXPECT_EQ(Title(), "No Entry Window");
     EXPECT_TRUE(desk.journal.Texts({"serial"}).empty());
+    // Nothing came forward: no pause for a focus to show.
+    EXPECT_TRUE(desk.journal.Texts({"sleep"}).empty());
     EXPECT_EQ(mode, kModeCw);
 }
 
