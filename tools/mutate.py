@@ -43,7 +43,7 @@ BOUNDARY = {"<": "<=", "<=": "<", ">": ">=", ">=": ">"}
 EQUALITY = {"==": "!=", "!=": "=="}
 LOGIC = {"&&": "||", "||": "&&"}
 INTEGER = re.compile(r"^(0[xX][0-9a-fA-F]+|[0-9]+)([uUlL]*)$")
-LIST_ENTRY = re.compile(r"^(\S+):(\d+)(?::(\d+))?:(" + "|".join(map(re.escape, KINDS)) + r")$")
+LIST_ENTRY = re.compile(r"^([^\s:]+):(\d+)(?::(\d+))?:(" + "|".join(map(re.escape, KINDS)) + r")$")
 
 
 @dataclass
