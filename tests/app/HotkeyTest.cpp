@@ -78,6 +78,7 @@ TEST_F(HotkeyTest, AChordThatCannotBeSetIsToldOnceAndTheButtonStillWorks) {
                                   "\r\nbutton01 \"Ctrl+Banana\": \"Banana\" is not a key Quillo knows"
                                   "\r\nbutton02 \"ctrl+alt+1\": an earlier button has the same chord"
                                   "\r\nbutton03 \"Ctrl+Alt+3\": another program holds this chord"}));
+        EXPECT_EQ(desk.dialogs.messageBoxStyles, std::vector<std::uint32_t>{kMbOk | kMbIconExclamation});
         EXPECT_EQ(p.buttonHotkeys[0], "Ctrl+Alt+1");
         EXPECT_EQ(p.buttonHotkeys[3], "");
         desk.journal.Clear();
