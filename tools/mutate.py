@@ -64,13 +64,22 @@ class Mutant:
 
 # ---------------------------------------------------------------- where faults go
 
-def folder_of(path, kind):
-    if kind == "scale":
-        return "platform" if path.startswith(SCALE_CALLERS + ("platform/Dpi",)) else None
+def file_folder(path):
     for folder, prefixes, _ in FOLDERS:
         if path.startswith(prefixes):
             return folder
     return None
+
+
+def scale_caller(path):
+    return path.startswith(SCALE_CALLERS) or file_folder(path) == "platform"
+
+
+def folder_of(path, kind):
+    """The folder a fault counts under, or None where that kind is not put in."""
+    if kind == "scale":
+        return "platform" if scale_caller(path) else None
+    return file_folder(path)
 
 
 def load_compile_args(build_dir):
@@ -108,7 +117,7 @@ def target_files(compile_args, tree, folder=None, only_file=None):
     for path in paths:
         if only_file and path != only_file:
             continue
-        folders = {folder_of(path, "boundary"), folder_of(path, "scale")} - {None}
+        folders = {file_folder(path), "platform" if scale_caller(path) else None} - {None}
         if folders and (folder is None or folder in folders):
             wanted.append(path)
     return wanted
@@ -486,7 +495,8 @@ def parse_arguments():
     parser.add_argument("-j", "--parallel", type=int, default=2, help="scratch copies at once")
     parser.add_argument("--jobs", type=int, default=2, help="build and test jobs in each copy")
     parser.add_argument("--timeout", type=int, default=60, help="seconds one test may take")
-    parser.add_argument("--scratch", default=os.path.join(ROOT, "build/mutate"))
+    parser.add_argument("--scratch", default=os.path.join(ROOT, "build/mutate"),
+                        help="where the scratch copies are kept between runs")
     parser.add_argument("--dry-run", action="store_true", help="list the faults, run nothing")
     return parser.parse_args()
 
