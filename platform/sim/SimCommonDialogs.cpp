@@ -7,8 +7,9 @@
 namespace quillo::sim {
 
 int SimCommonDialogs::MessageBoxA(WindowHandle, const std::string& text,
-                                  const std::string& caption, std::uint32_t) {
+                                  const std::string& caption, std::uint32_t type) {
     journal_.Add("messagebox " + caption + ": " + text);
+    messageBoxStyles.push_back(type);
     if (messageBoxAnswers.empty()) return kIdOk;
     const int answer = messageBoxAnswers.front();
     messageBoxAnswers.pop_front();

@@ -23,6 +23,8 @@ public:
     // What each file dialog was asked for, and what the last font chooser started from.
     std::vector<FileDialogRequest> fileRequests;
     LogFont lastFontShown;
+    // Each box's buttons and icon, in the order the boxes opened.
+    std::vector<std::uint32_t> messageBoxStyles;
 
     int MessageBoxA(WindowHandle owner, const std::string& text, const std::string& caption,
                     std::uint32_t type) override;

@@ -434,6 +434,13 @@ bool SimWindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter
         journal_.Add("zorder " + w->name + " " + AnchorName(insertAfter, NameOf(insertAfter)));
         PlaceInZOrder(window, insertAfter);
     }
+    // Without SWP_NOACTIVATE the window is activated: in front, where the foreground lock
+    // lets its program take the foreground.
+    const WindowHandle current = GetForegroundWindow();
+    if ((flags & kSwpNoActivate) == 0 && w->parent == 0 &&
+        foregroundLock.Allows(kProgramUnderTest, GetWindowThreadProcessId(current))) {
+        foreground_ = window;
+    }
     if ((flags & kSwpNoMove) == 0 || (flags & kSwpNoSize) == 0) {
         const int newX = (flags & kSwpNoMove) ? w->rect.left : x;
         const int newY = (flags & kSwpNoMove) ? w->rect.top : y;

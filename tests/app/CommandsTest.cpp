@@ -75,6 +75,28 @@ TEST_F(CommandsTest, EnterSendsPadAFromAnywhereAndEmptiesIt) {
     });
 }
 
+// The contest file's ReverseAB reaches the line: radio 1 has the focus, so the line is
+// clear unless it is reversed.
+TEST(CommandsAbPort, APressMarksTheActiveRadioOnTheAbPortAsReverseABSays) {
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse);
+        PanelFixture f;
+        LoggerScene scene{f.desk};
+        scene.Main();
+        scene.EntryBar(Dock::Main);
+        scene.Radio(0, "14025 CW", false);
+        scene.Radio(1, "7025 FSK", true);
+        f.desk.serial.AddPort("\\\\.\\COM5");
+        f.WriteContest(std::string("[Locations]\nPortAB=COM5:\nReverseAB=") + (reverse ? "1" : "0") + "\n");
+        f.RunPanel([&](CQuilloDlg& p) {
+            const std::vector<bool>& dtr = f.desk.serial.Port("\\\\.\\COM5")->dtr;
+            f.desk.dialogHost.Click(f.desk.windows.GetDlgItem(p.Handle(), kFirstButtonId));
+            ASSERT_FALSE(dtr.empty());
+            EXPECT_EQ(dtr.back(), reverse);
+        });
+    }
+}
+
 TEST_F(CommandsTest, PadsKeepTheirTextWithoutTheLoggerAndEmptyInPhoneMode) {
     RunPanel([&](CQuilloDlg& p) {
         desk.journal.Clear();

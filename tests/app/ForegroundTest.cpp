@@ -124,5 +124,19 @@ TEST(Foreground, NothingTakesTheKeyboardButWhatTheOperatorAsksFor) {
     }
 }
 
+// A press hands the keyboard to the logger while the panel still has the last input, so
+// Windows would let the panel take it back: a change of scale, which moves the panel, must
+// not.
+TEST(Foreground, AChangeOfScaleAfterAPressLeavesTheLoggerInFront) {
+    ForegroundDesk f;
+    f.RunPanel([&](CQuilloDlg& panel) {
+        f.Fire(Trigger::Press, panel);
+        ASSERT_EQ(f.desk.windows.Find(f.desk.windows.GetForegroundWindow())->name, "main");
+        f.desk.windows.ChangeMonitorScale(0, 144);
+        ASSERT_EQ(f.desk.windows.GetDpiForWindow(panel.Handle()), 144u);
+        EXPECT_EQ(f.desk.windows.Find(f.desk.windows.GetForegroundWindow())->name, "main");
+    });
+}
+
 }  // namespace
 }  // namespace quillo

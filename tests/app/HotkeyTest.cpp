@@ -78,6 +78,7 @@ TEST_F(HotkeyTest, AChordThatCannotBeSetIsToldOnceAndTheButtonStillWorks) {
                                   "\r\nbutton01 \"Ctrl+Banana\": \"Banana\" is not a key Quillo knows"
                                   "\r\nbutton02 \"ctrl+alt+1\": an earlier button has the same chord"
                                   "\r\nbutton03 \"Ctrl+Alt+3\": another program holds this chord"}));
+        EXPECT_EQ(desk.dialogs.messageBoxStyles, std::vector<std::uint32_t>{kMbOk | kMbIconExclamation});
         EXPECT_EQ(p.buttonHotkeys[0], "Ctrl+Alt+1");
         EXPECT_EQ(p.buttonHotkeys[3], "");
         desk.journal.Clear();
@@ -109,6 +110,11 @@ TEST_F(HotkeyTest, EachButtonSaysWhatItDoesAndACommandThatCannotWorkIsMarked) {
         DrawItemInfo item{1101, p.buttons[1].Handle(), 0x77, {0, 0, 100, 50}, 0};
         desk.windows.SendMessageA(p.Handle(), kWmDrawItem, 1101, reinterpret_cast<LParam>(&item));
         EXPECT_EQ(desk.journal.Texts({"draw fill"}), (Lines{"draw fill 3 3 9 9 0000FF"}));
+        // At 150 % it is the same mark in the monitor's pixels.
+        desk.windows.ChangeMonitorScale(0, 144);
+        desk.journal.Clear();
+        desk.windows.SendMessageA(p.Handle(), kWmDrawItem, 1101, reinterpret_cast<LParam>(&item));
+        EXPECT_EQ(desk.journal.Texts({"draw fill"}), (Lines{"draw fill 5 5 14 14 0000FF"}));
     });
 }
 

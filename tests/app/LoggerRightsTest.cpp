@@ -40,6 +40,8 @@ TEST_F(LoggerRightsTest, ALoggerAboveThePanelIsToldOnceARunAndPressesStillGoOut)
     AddLogger();
     RunPanel([&](CQuilloDlg&) {
         EXPECT_EQ(RightsBoxes(), Lines{kRightsBox});  // at start, where the logger is found
+        // A warning, with its icon and sound.
+        EXPECT_EQ(desk.dialogs.messageBoxStyles, std::vector<std::uint32_t>{kMbOk | kMbIconExclamation});
         desk.journal.Clear();
         Press();
         Press();

@@ -49,9 +49,14 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
         ASSERT_EQ(buttons.size(), 8u);
         EXPECT_EQ(buttons[5]->text, "F4 s&p");
         EXPECT_EQ(buttons[5]->style & kBsOwnerDraw, kBsOwnerDraw);
+        for (const sim::SimWindow* button : buttons) EXPECT_TRUE(button->visible) << button->controlId;
         for (int id : kScratchEditIds) {
             const sim::SimWindow* edit = desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id));
             EXPECT_EQ(edit->style & kWsBorder, kWsBorder) << id;
+            EXPECT_TRUE(edit->visible) << id;
+        }
+        for (int id : kSendButtonIds) {
+            EXPECT_TRUE(desk.windows.Find(desk.windows.GetDlgItem(p.Handle(), id))->visible) << id;
         }
         EXPECT_EQ(buttons[7]->rect, (Rect{300, 50, 400, 100}));
         EXPECT_EQ(p.buttonCommands[7], "{195}{101}");
@@ -66,15 +71,16 @@ TEST_F(PanelTest, FirstStartShowsEightButtonsAtTheDefaultPlace) {
 TEST_F(PanelTest, StartUpRunsItsStepsInOrder) {
     RunPanel();
     const std::vector<std::string> steps = desk.journal.Texts(
-        {"menu append", "send panel WM_SETICON", "zorder",
+        {"dialog create panel", "menu append", "send panel WM_SETICON", "zorder",
          "profile write C:\\Quillo\\Quillo.ini [Contests]",
          "profile write section C:\\Quillo\\Quillo.ini [Button Map]",
          "profile write section C:\\Quillo\\Quillo.ini [Command Map]", "menu insert 1 1002",
          "create panel.1100", "create panel.1099", "move panel ", "invalidate panel",
          "update panel", "dialog end"});
     const std::string icon = std::to_string(panel.icon);
+    // Owned by no window: a window of its own, never hidden with another's.
     EXPECT_EQ(steps, (std::vector<std::string>{
-        "menu append 0 ", "menu append 16 &About Quillo...",
+        "dialog create panel owner 0", "menu append 0 ", "menu append 16 &About Quillo...",
         "send panel WM_SETICON 1 " + icon, "send panel WM_SETICON 0 " + icon,
         "zorder panel topmost",
         "profile write C:\\Quillo\\Quillo.ini [Contests] Last=C:\\Quillo\\Quillo.ini",

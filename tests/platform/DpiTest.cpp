@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/Win32Constants.h"
+#include "platform/sim/SimDesktop.h"
+
 namespace quillo {
 namespace {
 
@@ -39,6 +44,38 @@ TEST(Dpi, EveryStoredSizeSurvivesTheWayToTheMonitorAndBack) {
     EXPECT_EQ(scaled.width, 11);
     EXPECT_EQ(scaled.weight, 700);
     EXPECT_EQ(ScaleFromDpi(scaled, 144), font);
+}
+
+// The logger's windows read as the logger sees them at 150 %, with DPI contexts or from
+// its pixels converted, wherever the window is: at the screen's corner too, where a
+// stretched window's first pixel converts to itself.
+TEST(Dpi, AnotherProgramsWindowReadsInItsOwnCoordinates) {
+    for (const bool contexts : {true, false}) {
+        for (const DpiAwarenessContext awareness : {kDpiContextUnaware, kDpiContextPerMonitorAwareV2}) {
+            for (const Rect own : {Rect{100, 60, 500, 360}, Rect{0, 0, 400, 300}}) {
+                sim::SimDesktop desk;
+                desk.windows.dpi = 144;
+                desk.windows.dpiContextFunctions = contexts;
+                const unsigned ownDpi = awareness == kDpiContextUnaware ? kBaseDpi : 144;
+                const auto screen = [&](int v) { return MulDivRounded(v, 144, static_cast<int>(ownDpi)); };
+                const WindowHandle window = desk.windows.AddTopLevel(
+                    "rite", "Radio 0 - Rttyrite", "Afx",
+                    {screen(own.left), screen(own.top), screen(own.right), screen(own.bottom)});
+                desk.windows.Find(window)->awareness = awareness;
+                desk.windows.Find(window)->process = 2;
+                const std::string row = std::string(contexts ? "contexts" : "no contexts") +
+                                        ", awareness " + std::to_string(awareness) + ", at " +
+                                        std::to_string(own.left);
+                Rect read;
+                ASSERT_TRUE(GetOwnWindowRect(desk.windows, window, &read)) << row;
+                EXPECT_EQ(read, own) << row;
+                EXPECT_EQ(GetOwnSystemMetrics(desk.windows, window, kSmCxScreen),
+                          MulDivRounded(desk.windows.GetSystemMetrics(kSmCxScreen),
+                                        static_cast<int>(ownDpi), 144))
+                    << row;
+            }
+        }
+    }
 }
 
 }  // namespace

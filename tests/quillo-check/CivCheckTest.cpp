@@ -27,6 +27,9 @@ TEST(CivCheck, FindsTheRadiosFrameAmongWhatArrived) {
          "arrived: FE FE 00 56 00 00 00 03 07 00 FD; expected FE FE 00 56 00 00 50 02 14 00 FD"},
         {"half a frame", k14025.substr(0, 6),
          "arrived: FE FE 00 56 00 00; expected FE FE 00 56 00 00 50 02 14 00 FD"},
+        {"three frames show whole", k7030 + k7030 + k7030,
+         "arrived: FE FE 00 56 00 00 00 03 07 00 FD FE FE 00 56 00 00 00 03 07 00 FD "
+         "FE FE 00 56 00 00 00 03 07 00 FD; expected FE FE 00 56 00 00 50 02 14 00 FD"},
         {"a long stream shows its first three frames", k7030 + k7030 + k7030 + k7030,
          "arrived: FE FE 00 56 00 00 00 03 07 00 FD FE FE 00 56 00 00 00 03 07 00 FD "
          "FE FE 00 56 00 00 00 03 07 00 FD ...; expected FE FE 00 56 00 00 50 02 14 00 FD"},

@@ -15,6 +15,7 @@ TEST(PortChoice, TakesTwoDifferentPortsOrNone) {
     } cases[] = {
         {"COM7", "COM8", "COM7", "COM8", ""},
         {"com7:", " COM12 ", "COM7", "COM12", ""},
+        {"COM7", "COM255", "COM7", "COM255", ""},
         {"", "", "", "", ""},
         {"None", "None", "", "", ""},
         {"COM7", "None", "", "", "Name both ports, or neither."},

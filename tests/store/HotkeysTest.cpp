@@ -27,6 +27,7 @@ TEST(Hotkeys, ChordsAreReadInTheirCommonSpellingsAndWrittenInOne) {
         {"F13", 0, 0x7C, "F13"},  // a key no keyboard types by itself may stand alone
         {"Shift+F24", kModShift, 0x87, "Shift+F24"},
         {"  Ctrl+Alt+Ins  ", kModControl | kModAlt, 0x2D, "Ctrl+Alt+Insert"},
+        {"Alt+Del", kModAlt, 0x2E, "Alt+Delete"},
     };
     for (const Row& row : rows) {
         const ParsedChord parsed = ParseChord(row.written);
@@ -47,6 +48,8 @@ TEST(Hotkeys, JunkIsRefusedWithAReason) {
         {"Ctrl+A+B", "one key"},
         {"Ctrl+F25", "\"F25\" is not a key"},
         {"Ctrl+F0", "\"F0\" is not a key"},
+        {"Ctrl+Fx", "\"Fx\" is not a key"},
+        {"Ctrl+F1a", "\"F1a\" is not a key"},
         {"Ctrl++", "nothing after it"},
     };
     for (const auto& [written, reason] : rows) {
