@@ -143,6 +143,10 @@ TEST(Snapshot, TheClipboardIsReleasedOnEveryPathAndAnUnwrittenFileIsReported) {
         EXPECT_EQ(d.desk.journal.Texts(), expected) << c.what;
         // The panel closes only a clipboard it opened.
         EXPECT_EQ(d.desk.clipboard.IsOpen(), heldByAnother) << c.what;
+        // A lost snapshot is a warning, with its icon.
+        for (const std::uint32_t style : d.desk.dialogs.messageBoxStyles) {
+            EXPECT_EQ(style, kMbOk | kMbIconExclamation) << c.what;
+        }
     }
 }
 
