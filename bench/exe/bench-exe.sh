@@ -7,13 +7,16 @@
 # so that what is left between the two is the profile files' cost. And each start is set
 # beside bare-dialog-manifest.exe: the bare dialog with Quillo.exe's manifest and common
 # controls, which the panel's scaled displays and tooltips cannot do without; under Wine
-# they cost a start more than the bare dialog's target leaves.
+# they cost a start more than the bare dialog's target leaves. And each start is set beside
+# bare-panel.exe: the Win32 calls that show the panel's window in plain code, with the
+# manifest, so that what is left between the two is Quillo's own logic.
 #
 # RUNS rounds (7 unless given); each round starts the bare dialog, a first start, a later
-# start, the panel's own floor and the bare dialog with the manifest once each, in an order that turns by one each round, so
-# that the machine's changing load falls on all alike. Times are given as medians, and
-# each start as the median of its ratios to the bare dialog of the same round, with the
-# lowest and highest of those ratios, and to the panel's floor of the same round. The load
+# start, the panel's own floor, the bare dialog with the manifest and the bare panel once
+# each, in an order that turns by one each round, so that the machine's changing load
+# falls on all alike. Times are given as medians, and each start as the median of its
+# ratios to the bare dialog of the same round, with the lowest and highest of those
+# ratios, and to the panel's floor, the manifest's and the bare panel of the same round. The load
 # average before and after says how busy the machine was. Then one more first and later
 # start each under Wine's trace count the profile calls (each one opening the file) and
 # the file opens of the process: the settings file's and all. Not a test: timings vary
@@ -28,12 +31,13 @@ cd "$(dirname "$0")/../.."
 runs=${1:-7}
 
 . tests/e2e/lib.sh
-e2e_bench_begin bench-exe Quillo bare-dialog bare-dialog-manifest quillo-no-profiles -- "$@"
+e2e_bench_begin bench-exe Quillo bare-dialog bare-dialog-manifest bare-panel quillo-no-profiles -- "$@"
 build=$E2E_BUILD
 quillo_exe=$(realpath "${QUILLO_BENCH_EXE:-$build/app/Quillo.exe}")
 bare_exe=$build/bench/exe/bare-dialog.exe
 floor_exe=$build/bench/exe/quillo-no-profiles.exe
 manifest_exe=$build/bench/exe/bare-dialog-manifest.exe
+panel_exe=$build/bench/exe/bare-panel.exe
 load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 # shown_after NAME: milliseconds from now until the program started as NAME shows a
@@ -65,13 +69,14 @@ measure() {
 }
 
 # Folders: a new one holding only the program for each first start, and always the same
-# one for the later starts, the bare dialog, the panel's floor and the manifest's.
+# one for the later starts, the bare dialog, the panel's floor, the manifest's and the
+# bare panel's.
 fresh_folder() {
   local folder=$E2E_OUT/fresh-$1
   mkdir -p "$folder" && cp "$quillo_exe" "$folder/Quillo.exe" && echo "$folder"
 }
 
-# start KIND ROUND: one run of KIND (bare, first, later, floor, manifest); prints its
+# start KIND ROUND: one run of KIND (bare, first, later, floor, manifest, panel); prints its
 # figures.
 start() {
   case $1 in
@@ -80,22 +85,25 @@ start() {
     later) measure "$E2E_OUT/kept" Quillo.exe ;;
     floor) measure "$E2E_OUT/floor" quillo-no-profiles.exe ;;
     manifest) measure "$E2E_OUT/manifest" bare-dialog-manifest.exe ;;
+    panel) measure "$E2E_OUT/panel" bare-panel.exe ;;
   esac
 }
 
-mkdir -p "$E2E_OUT/kept" "$E2E_OUT/bare" "$E2E_OUT/floor" "$E2E_OUT/manifest"
+mkdir -p "$E2E_OUT/kept" "$E2E_OUT/bare" "$E2E_OUT/floor" "$E2E_OUT/manifest" "$E2E_OUT/panel"
 cp "$quillo_exe" "$E2E_OUT/kept/Quillo.exe"
 cp "$bare_exe" "$E2E_OUT/bare/bare-dialog.exe"
 cp "$floor_exe" "$E2E_OUT/floor/quillo-no-profiles.exe"
 cp "$manifest_exe" "$E2E_OUT/manifest/bare-dialog-manifest.exe"
+cp "$panel_exe" "$E2E_OUT/panel/bare-panel.exe"
 # Untimed first runs: Wine's own files into the page cache, and the kept settings file.
 start bare 0 >/dev/null
 start later 0 >/dev/null
 start floor 0 >/dev/null
 start manifest 0 >/dev/null
+start panel 0 >/dev/null
 
 echo "bench-exe: $runs rounds (Wine $(wine --version 2>/dev/null | sed 's/^wine-//'), $E2E_DPI dpi, $(nproc) cores, load $load_before)"
-kinds=(bare first later floor manifest)
+kinds=(bare first later floor manifest panel)
 : >"$E2E_OUT/rounds.txt"
 for round in $(seq "$runs"); do
   for turn in "${!kinds[@]}"; do
@@ -103,7 +111,7 @@ for round in $(seq "$runs"); do
     start "$kind" "$round" >"$E2E_OUT/$kind.now"
   done
   # The round, then each kind's start-up ms and resident KiB, in the order of kinds.
-  echo "$round $(cat "$E2E_OUT"/{bare,first,later,floor,manifest}.now | tr '\n' ' ')" >>"$E2E_OUT/rounds.txt"
+  echo "$round $(cat "$E2E_OUT"/{bare,first,later,floor,manifest,panel}.now | tr '\n' ' ')" >>"$E2E_OUT/rounds.txt"
 done
 load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
@@ -173,6 +181,12 @@ report() {
   read -r later_over _ _ <<<"$(summary '$6 / $10')"
   printf '%-44s %21s %8.2f\n' "first start over the manifest's floor" "" "$first_over"
   printf '%-44s %21s %8.2f\n' "later start over the manifest's floor" "" "$later_over"
+  # What Quillo's logic costs: each start over the same calls in plain code.
+  start_row "the bare panel, the panel's calls alone" '$12' '$12 / $2'
+  read -r first_over _ _ <<<"$(summary '$4 / $12')"
+  read -r later_over _ _ <<<"$(summary '$6 / $12')"
+  printf '%-44s %21s %8.2f\n' "first start over the bare panel" "" "$first_over"
+  printf '%-44s %21s %8.2f\n' "later start over the bare panel" "" "$later_over"
   read -r bare_rss _ _ <<<"$(summary '$3')"
   read -r first_rss _ _ <<<"$(summary '$5')"
   read -r later_rss _ _ <<<"$(summary '$7')"
