@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 
 # /usr/bin/python3: the distribution's, which the binding installs into.
 if ! /usr/bin/python3 -c 'import clang.cindex' 2>/dev/null; then
-  apt-get install -y python3-clang
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # A fresh machine's package lists may not know it yet.
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends python3-clang
 fi
 exec /usr/bin/python3 tools/mutate.py "$@"
